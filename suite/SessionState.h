@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/db/DateTime.h"
 
@@ -22,6 +23,9 @@ struct SessionState {
     bool roleEnabled = false;
     // Package variables by "PACKAGE.NAME" in upper case (e.g. "PKG_EMPRESA.CODIGO").
     std::map<std::string, std::string> packageVariables;
+    // Writes made in autonomous transactions (the integration log): re-applied after a
+    // rollback of the caller's transaction, forgotten at its commit.
+    std::vector<std::function<void(sqlite3*)>> replayAfterRollback;
 
     db::DateTime now() const;
 };

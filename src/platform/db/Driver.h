@@ -48,6 +48,10 @@ public:
     // Opens a connection from the parameter list; the caller owns it and closes
     // it with sqlite3_close_v2. Throws DatabaseError.
     virtual sqlite3* connect(const ParameterList& params) const = 0;
+
+    // Called by the connection component right after an explicit transaction ended
+    // (committed or rolled back) on `db`, so the engine can settle per-session work.
+    virtual void transactionEnded(sqlite3* db, bool committed) const {}
 };
 
 }  // namespace zentro::db
