@@ -1,0 +1,94 @@
+#include "suite/SessionState.h"
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+#include "suite/SessionStateRegistry.h"
+
+namespace zentro::suite {
+namespace {
+
+// Connections of the stand-in and their session state. SQLite 3.40 has no client
+// data on a connection, so the state is keyed by handle; the entry leaves with the
+// connection through the destructor of a function registered on it.
+struct Registry {
+    std::mutex mutex;
+    std::map<sqlite3*, std::unique_ptr<SessionState>> states;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+struct Binding {
+    sqlite3* db;
+};
+
+void forget(void* data) {
+    auto* binding = static_cast<Binding*>(data);
+    {
+        auto& reg = registry();
+        std::lock_guard lock(reg.mutex);
+        reg.states.erase(binding->db);
+    }
+    delete binding;
+}
+
+// A harmless function whose only purpose is its destructor: SQLite calls it when the
+// connection closes, which ends the session state with the connection.
+void sessionMarker(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_int(context, 1);
+}
+
+db::DateTime localNow() {
+    using namespace std::chrono;
+    const std::time_t t = system_clock::to_time_t(system_clock::now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace
+
+db::DateTime SessionState::now() const {
+    return clock ? clock() : localNow();
+}
+
+SessionState& sessionState(sqlite3* db) {
+    auto& reg = registry();
+    std::lock_guard lock(reg.mutex);
+    auto found = reg.states.find(db);
+    if (found == reg.states.end()) {
+        throw std::logic_error("not a connection of the suite's database stand-in");
+    }
+    return *found->second;
+}
+
+SessionState& createSessionState(sqlite3* db) {
+    auto state = std::make_unique<SessionState>();
+    SessionState& result = *state;
+    {
+        auto& reg = registry();
+        std::lock_guard lock(reg.mutex);
+        reg.states[db] = std::move(state);
+    }
+    auto* binding = new Binding{db};
+    const int rc = sqlite3_create_function_v2(db, "ZENTRO__SESSION", 0, SQLITE_UTF8, binding,
+                                              sessionMarker, nullptr, nullptr, forget);
+    if (rc != SQLITE_OK) {
+        // SQLite already called forget(), which dropped the entry and the binding.
+        throw std::runtime_error(std::string("cannot bind the session state: ") +
+                                 sqlite3_errmsg(db));
+    }
+    return result;
+}
+
+}  // namespace zentro::suite
