@@ -1,0 +1,82 @@
+#include "session/ModuleSettings.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <QSettings>
+#include <QString>
+
+namespace zentro::session {
+namespace {
+
+// The same defaults as the suite's stand-in, so an installation without settings
+// still activates the role; real installations set their own values.
+constexpr const char* kDefaultServiceName = "ZENTRO";
+constexpr const char* kDefaultUserName = "ZENTRO";
+constexpr const char* kDefaultPassword = "ZENTRO";
+constexpr const char* kDefaultRolePassword = "ZENTRO_USER_ROLE_PASSWORD_0001";
+
+std::filesystem::path settingsFile(const EnvironmentReader& environment) {
+    if (auto explicitFile = environment("ZENTRO_SETTINGS_FILE");
+        explicitFile && !explicitFile->empty()) {
+        return *explicitFile;
+    }
+    std::filesystem::path base;
+    if (auto xdg = environment("XDG_CONFIG_HOME"); xdg && !xdg->empty()) {
+        base = *xdg;
+    } else if (auto home = environment("HOME"); home && !home->empty()) {
+        base = std::filesystem::path(*home) / ".config";
+    } else {
+        return {};
+    }
+    return base / "zentro" / "escala_abate.ini";
+}
+
+class SettingSource {
+  public:
+    explicit SettingSource(const EnvironmentReader& environment) : environment_(environment) {
+        const auto file = settingsFile(environment);
+        std::error_code ignored;
+        if (!file.empty() && std::filesystem::is_regular_file(file, ignored)) {
+            file_.emplace(QString::fromStdString(file.string()), QSettings::IniFormat);
+        }
+    }
+
+    std::string value(const char* variable, const char* fileKey, const char* fallback) const {
+        if (auto fromEnvironment = environment_(variable)) {
+            return *fromEnvironment;
+        }
+        if (file_ && file_->contains(QString::fromLatin1(fileKey))) {
+            return file_->value(QString::fromLatin1(fileKey)).toString().toStdString();
+        }
+        return fallback;
+    }
+
+  private:
+    const EnvironmentReader& environment_;
+    std::optional<QSettings> file_;
+};
+
+}  // namespace
+
+EnvironmentReader processEnvironment() {
+    return [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+}
+
+ModuleSettings ModuleSettings::load(const EnvironmentReader& environment) {
+    const SettingSource source(environment);
+    ModuleSettings settings;
+    settings.serviceName_ =
+        source.value("ZENTRO_DB_SERVICE", "database/service_name", kDefaultServiceName);
+    settings.userName_ = source.value("ZENTRO_DB_USER", "database/user_name", kDefaultUserName);
+    settings.password_ =
+        Secret(source.value("ZENTRO_DB_PASSWORD", "database/password", kDefaultPassword));
+    settings.rolePassword_ = Secret(
+        source.value("ZENTRO_ROLE_PASSWORD", "database/role_password", kDefaultRolePassword));
+    return settings;
+}
+
+}  // namespace zentro::session

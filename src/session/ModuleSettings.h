@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zentro::session {
+
+// A setting that must never be shown or logged: it can only be read on purpose.
+class Secret {
+  public:
+    Secret() = default;
+    explicit Secret(std::string value) : value_(std::move(value)) {}
+
+    const std::string& reveal() const noexcept { return value_; }
+    bool empty() const noexcept { return value_.empty(); }
+
+  private:
+    std::string value_;
+};
+
+// Reads one environment variable; tests inject their own.
+using EnvironmentReader = std::function<std::optional<std::string>(const char* name)>;
+EnvironmentReader processEnvironment();
+
+// The module's own configuration: the login used when it opens a connection of its
+// own, and the password of the suite's database role. Each value comes from the
+// environment, else from the settings file, else from its default:
+//
+//   environment            settings file key        default
+//   ZENTRO_DB_SERVICE      database/service_name    "ZENTRO"
+//   ZENTRO_DB_USER         database/user_name       "ZENTRO"
+//   ZENTRO_DB_PASSWORD     database/password        "ZENTRO"
+//   ZENTRO_ROLE_PASSWORD   database/role_password   see kDefaultRolePassword
+//
+// The settings file is ZENTRO_SETTINGS_FILE when set, else
+// $XDG_CONFIG_HOME/zentro/escala_abate.ini (~/.config when XDG_CONFIG_HOME is unset),
+// in INI form with a [database] section.
+class ModuleSettings {
+  public:
+    static ModuleSettings load(const EnvironmentReader& environment = processEnvironment());
+
+    const std::string& serviceName() const noexcept { return serviceName_; }
+    const std::string& userName() const noexcept { return userName_; }
+    const Secret& password() const noexcept { return password_; }
+    const Secret& rolePassword() const noexcept { return rolePassword_; }
+
+  private:
+    std::string serviceName_;
+    std::string userName_;
+    Secret password_;
+    Secret rolePassword_;
+};
+
+}  // namespace zentro::session
