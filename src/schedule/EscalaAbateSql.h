@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zentro::schedule {
+
+// The statement texts of the slaughter schedule, one place each, as the lines the
+// queries hold. The screen, the lot detail and the report datasets take them from
+// here so a change reaches every user of a statement at once.
+using SqlLines = std::vector<std::string>;
+
+namespace sql {
+
+// The schedule row: one row per lot of a day, company and line (0 = all).
+const SqlLines& mainTable();
+// Statements of the schedule row's update object.
+const SqlLines& mainTableInsert();
+const SqlLines& mainTableModify();
+const SqlLines& mainTableDelete();
+
+const SqlLines& sequencia();
+const SqlLines& parametros();
+const SqlLines& parametroOrdemCompra();
+const SqlLines& empresa();
+const SqlLines& linha();
+const SqlLines& validaQuantidade();
+const SqlLines& carcacaPesagem();
+const SqlLines& lotes();
+const SqlLines& refazerSequencia();
+const SqlLines& testaMetodo();
+const SqlLines& escalaAbateEcotrace();
+const SqlLines& detalheNF();
+const SqlLines& usuario();
+const SqlLines& inac();
+
+const SqlLines& ordemCompraMonitoramento();
+const SqlLines& ordemCompraMonitoramentoInsert();
+const SqlLines& ordemCompraMonitoramentoModify();
+const SqlLines& ordemCompraMonitoramentoDelete();
+
+}  // namespace sql
+}  // namespace zentro::schedule
