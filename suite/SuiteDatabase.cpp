@@ -1,0 +1,212 @@
+#include "suite/SuiteDatabase.h"
+
+#include <array>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "suite/Sequences.h"
+#include "suite/SessionStateRegistry.h"
+#include "suite/oracle/OracleFunctions.h"
+#include "suite/routines/RoutineCatalog.h"
+#include "suite/schema/SchemaScripts.h"
+
+namespace zentro::suite {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 8> kSchemas = {"ZENTRO",     "ZENTRO_PEC", "ZENTRO_FIS",
+                                                      "ZENTRO_PCP", "ZENTRO_VEN", "ZENTRO_FIN",
+                                                      "ZENTRO_MAT", "INAC"};
+
+constexpr const char* kInMemory = ":memory:";
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Handle = std::unique_ptr<sqlite3, Closer>;
+
+// Where each database of the stand-in lives: in memory, or a file in the folder.
+class Location {
+  public:
+    explicit Location(const SuiteOpenOptions& options) : folder_(options.folder) {}
+
+    bool inMemory() const { return folder_.empty(); }
+    std::string fileOf(std::string_view database) const {
+        if (inMemory()) {
+            return kInMemory;
+        }
+        return (fs::path(folder_) / (std::string(database) + ".db")).string();
+    }
+    std::string describe() const {
+        return inMemory() ? std::string("in memory") : "in the folder \"" + folder_ + "\"";
+    }
+
+  private:
+    std::string folder_;
+};
+
+[[noreturn]] void fail(const Location& where, const std::string& reason) {
+    throw SuiteOpenError("The suite's database " + where.describe() +
+                         " cannot be opened: " + reason);
+}
+
+void prepareFolder(const SuiteOpenOptions& options, const Location& where) {
+    if (where.inMemory()) {
+        return;
+    }
+    const fs::path folder(options.folder);
+    std::error_code error;
+    const auto status = fs::status(folder, error);
+    if (fs::exists(status)) {
+        if (!fs::is_directory(status)) {
+            fail(where, "it is not a folder");
+        }
+        return;
+    }
+    if (!options.createIfMissing) {
+        fail(where, "the folder does not exist");
+    }
+    fs::create_directories(folder, error);
+    if (error) {
+        fail(where, "the folder cannot be created (" + error.message() + ")");
+    }
+}
+
+void execute(sqlite3* db, const Location& where, const std::string& sql,
+             std::string_view database) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string reason = message != nullptr ? message : sqlite3_errmsg(db);
+        sqlite3_free(message);
+        fail(where, std::string(database) + ": " + reason);
+    }
+}
+
+Handle openMain(const Location& where) {
+    sqlite3* raw = nullptr;
+    const std::string file = where.fileOf("main");
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Handle db(raw);
+    if (rc != SQLITE_OK) {
+        fail(where,
+             "main: " + std::string(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    }
+    return db;
+}
+
+// The suite's statements are Oracle's: "x" is a name, never a string literal.
+void configure(sqlite3* db, const Location& where) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    execute(db, where, "PRAGMA foreign_keys = ON", "main");
+}
+
+void attachSchemas(sqlite3* db, const Location& where) {
+    for (const auto schema : kSchemas) {
+        sqlite3_stmt* stmt = nullptr;
+        const std::string sql = "ATTACH DATABASE ?1 AS " + std::string(schema);
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            fail(where, std::string(schema) + ": " + sqlite3_errmsg(db));
+        }
+        const std::string file = where.fileOf(schema);
+        sqlite3_bind_text(stmt, 1, file.c_str(), -1, SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) {
+            fail(where, std::string(schema) + ": " + sqlite3_errmsg(db));
+        }
+    }
+}
+
+// Reading the catalogue also proves the file is a database of ours.
+bool isEmpty(sqlite3* db, const Location& where, std::string_view database) {
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "SELECT count(*) FROM " + std::string(database) + ".sqlite_master";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        const std::string reason = sqlite3_errmsg(db);
+        sqlite3_finalize(stmt);
+        fail(where, std::string(database) + ": " + reason);
+    }
+    const int rc = sqlite3_step(stmt);
+    const bool empty = rc == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0;
+    const std::string reason = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) {
+        fail(where, std::string(database) + ": " + reason);
+    }
+    return empty;
+}
+
+// A new database gets its tables; an existing one is used as it is.
+void createMissingSchemas(sqlite3* db, const Location& where) {
+    execute(db, where, "BEGIN", "main");
+    try {
+        for (const auto& script : schemaScripts()) {
+            if (isEmpty(db, where, script.schema)) {
+                execute(db, where, std::string(script.sql), script.schema);
+            }
+        }
+        execute(db, where, "COMMIT", "main");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace
+
+std::span<const std::string_view> suiteSchemas() {
+    return kSchemas;
+}
+
+sqlite3* openSuiteDatabase(const SuiteOpenOptions& options) {
+    const Location where(options);
+    prepareFolder(options, where);
+    Handle db = openMain(where);
+    configure(db.get(), where);
+    attachSchemas(db.get(), where);
+    createMissingSchemas(db.get(), where);
+    try {
+        createSessionState(db.get());
+        registerSequenceFunctions(db.get());
+        registerOracleFunctions(db.get());
+        registerSuiteRoutines(db.get());
+    } catch (const std::exception& error) {
+        fail(where, error.what());
+    }
+    return db.release();
+}
+
+SuiteConnection::SuiteConnection(const SuiteOpenOptions& options)
+    : db_(openSuiteDatabase(options)) {}
+
+SuiteConnection::~SuiteConnection() {
+    if (db_ != nullptr) {
+        sqlite3_close_v2(db_);
+    }
+}
+
+SuiteConnection::SuiteConnection(SuiteConnection&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)) {}
+
+SuiteConnection& SuiteConnection::operator=(SuiteConnection&& other) noexcept {
+    if (this != &other) {
+        if (db_ != nullptr) {
+            sqlite3_close_v2(db_);
+        }
+        db_ = std::exchange(other.db_, nullptr);
+    }
+    return *this;
+}
+
+}  // namespace zentro::suite

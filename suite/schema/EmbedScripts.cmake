@@ -1,0 +1,22 @@
+# Writes a C++ source holding each schema script as a string, so the scripts stay
+# plain SQL files (runnable in the sqlite3 shell) and the library needs no files at
+# run time. Called as: cmake -DOUTPUT=<file.cpp> -DSCRIPTS="<a.sql;b.sql>" -P EmbedScripts.cmake
+set(body "// Generated from suite/schema/*.sql; edit those files instead.\n")
+string(APPEND body "#include \"suite/schema/SchemaScripts.h\"\n\n")
+string(APPEND body "namespace zentro::suite {\nnamespace {\n\n")
+string(APPEND body "const SchemaScript kScripts[] = {\n")
+foreach(script IN LISTS SCRIPTS)
+  get_filename_component(name "${script}" NAME_WE)
+  file(READ "${script}" text)
+  string(FIND "${text}" ")zentro_sql\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${script} contains the raw-string delimiter")
+  endif()
+  string(APPEND body "    {\"${name}\", R\"zentro_sql(${text})zentro_sql\"},\n")
+endforeach()
+string(APPEND body "};\n\n}  // namespace\n\n")
+string(APPEND body "std::span<const SchemaScript> schemaScripts() { return kScripts; }\n\n")
+string(APPEND body "}  // namespace zentro::suite\n")
+file(WRITE "${OUTPUT}.tmp" "${body}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")
