@@ -1,0 +1,5 @@
+# Tests of the suite's stored routines.
+zentro_add_test(suite_routines_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/routines_catalog_test.cpp
+  LIBS zentro_suite)
