@@ -68,12 +68,8 @@ DateTime DateTime::fromSerial(double days) {
         --dayCount;
     }
     const year_month_day ymd{kEpoch + std::chrono::days{dayCount}};
-    return {int(ymd.year()),
-            int(unsigned(ymd.month())),
-            int(unsigned(ymd.day())),
-            int(secs / 3600),
-            int(secs / 60 % 60),
-            int(secs % 60)};
+    return {int(ymd.year()),  int(unsigned(ymd.month())), int(unsigned(ymd.day())),
+            int(secs / 3600), int(secs / 60 % 60),        int(secs % 60)};
 }
 
 double DateTime::toSerial() const {

@@ -16,7 +16,7 @@ struct ScriptStep {
     enum class Kind {
         Sql,     // run `sql`, binding the statement's named parameters by name
         Commit,  // commit the open transaction, if any (the block commits by itself)
-        If,      // `sql` is a query giving one value: true (non-zero) runs the steps up to Else/EndIf
+        If,  // `sql` is a query giving one value: true (non-zero) runs the steps up to Else/EndIf
         Else,
         EndIf,
     };
@@ -35,7 +35,7 @@ struct Script {
 // What the connection component needs from an engine: its statement dialect and
 // how to open a connection of its own. The module never knows which one it uses.
 class Driver {
-public:
+  public:
     virtual ~Driver() = default;
 
     virtual std::string name() const = 0;

@@ -10,7 +10,7 @@ namespace zentro::db {
 // The connection's ordered "NAME=value" list. Lookup ignores case and the first
 // match wins; duplicates are kept as the host sent them.
 class ParameterList {
-public:
+  public:
     ParameterList() = default;
     explicit ParameterList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
@@ -26,7 +26,7 @@ public:
     // The value, or an empty text when absent.
     std::string valueOr(std::string_view name, std::string_view fallback = {}) const;
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

@@ -1,0 +1,192 @@
+#include "Database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "DatabaseError.h"
+#include "ParamScanner.h"
+#include "Query.h"
+#include "ScriptRunner.h"
+#include "SqliteDriver.h"
+#include "Statement.h"
+
+namespace zentro::db {
+
+Database::Database(std::string alias, std::shared_ptr<const Driver> driver)
+    : alias_(std::move(alias)),
+      driver_(driver ? std::move(driver) : std::make_shared<SqliteDriver>()) {}
+
+Database::~Database() {
+    for (Query* query : queries_) {
+        query->close();
+        query->database_ = nullptr;
+    }
+    queries_.clear();
+    if (owned_ && inTransaction_) {
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    closeOwnConnection();
+}
+
+bool Database::hasAlias(std::string_view name) const noexcept {
+    return sameName(alias_, name);
+}
+
+void Database::setDriver(std::shared_ptr<const Driver> driver) {
+    requireDisconnected("trocar o driver");
+    driver_ = driver ? std::move(driver) : std::make_shared<SqliteDriver>();
+}
+
+void Database::setParams(ParameterList params) {
+    requireDisconnected("alterar os parâmetros");
+    params_ = std::move(params);
+}
+
+void Database::requireDisconnected(const char* what) const {
+    if (connected()) {
+        throw DatabaseError(std::string("Não é possível ") + what + " de " + alias_ +
+                            " com a conexão aberta");
+    }
+}
+
+void Database::adoptHandle(sqlite3* handle) {
+    requireDisconnected("adotar uma conexão");
+    if (handle == nullptr) {
+        throw DatabaseError("Conexão nula não pode ser adotada");
+    }
+    handle_ = handle;
+    owned_ = false;
+    inTransaction_ = false;
+}
+
+void Database::dropHandle() noexcept {
+    if (!owned_) {
+        handle_ = nullptr;
+        inTransaction_ = false;
+    }
+}
+
+void Database::open() {
+    if (connected()) {
+        return;
+    }
+    handle_ = driver_->connect(params_);
+    owned_ = true;
+    inTransaction_ = false;
+    if (!afterConnect_) {
+        return;
+    }
+    try {
+        afterConnect_(*this);
+    } catch (...) {
+        // A connection the module could not prepare (role, company) is no use.
+        closeOwnConnection();
+        throw;
+    }
+}
+
+void Database::close() {
+    closeDataSets();
+    if (owned_) {
+        if (inTransaction_) {
+            rollback();
+        }
+        closeOwnConnection();
+    } else {
+        dropHandle();
+    }
+}
+
+void Database::closeOwnConnection() noexcept {
+    if (owned_ && handle_ != nullptr) {
+        sqlite3_close_v2(handle_);
+    }
+    handle_ = nullptr;
+    owned_ = false;
+    inTransaction_ = false;
+}
+
+void Database::closeDataSets() {
+    for (Query* query : queries_) {
+        query->close();
+    }
+}
+
+void Database::attach(Query* query) {
+    queries_.push_back(query);
+}
+
+void Database::detach(Query* query) noexcept {
+    queries_.erase(std::remove(queries_.begin(), queries_.end(), query), queries_.end());
+}
+
+void Database::startTransaction() {
+    open();
+    if (inTransaction_) {
+        throw DatabaseError("Já existe uma transação aberta em " + alias_);
+    }
+    runCommand("BEGIN");
+    inTransaction_ = true;
+}
+
+void Database::commit() {
+    if (!inTransaction_) {
+        throw DatabaseError("Não há transação aberta em " + alias_);
+    }
+    endTransaction("COMMIT", true);
+}
+
+void Database::rollback() {
+    if (!inTransaction_) {
+        throw DatabaseError("Não há transação aberta em " + alias_);
+    }
+    endTransaction("ROLLBACK", false);
+}
+
+// A transaction the engine already ended (an error that rolled it back) counts as ended.
+void Database::endTransaction(const char* sql, bool committed) {
+    if (sqlite3_get_autocommit(handle_) == 0) {
+        runCommand(sql);
+    }
+    inTransaction_ = false;
+    driver_->transactionEnded(handle_, committed);
+}
+
+void Database::runCommand(const char* sql) {
+    if (sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DatabaseError(sqlite3_errmsg(handle_), sql, sqlite3_extended_errcode(handle_));
+    }
+}
+
+void Database::select(const std::string& sql, const Bindings& params, const RowHandler& onColumns,
+                      const RowHandler& onRow) {
+    open();
+    if (trace_) {
+        trace_({sql, params});
+    }
+    const auto script = driver_->adapt(sql);
+    if (!script->isSingleStatement()) {
+        throw DatabaseError("A instrução não devolve linhas", sql);
+    }
+    Statement statement(handle_, script->steps.front().sql, sql);
+    if (statement.columnCount() == 0) {
+        throw DatabaseError("A instrução não devolve linhas", sql);
+    }
+    statement.bind(params);
+    onColumns(statement);
+    while (statement.step()) {
+        onRow(statement);
+    }
+}
+
+int Database::execute(const std::string& sql, const Bindings& params) {
+    open();
+    if (trace_) {
+        trace_({sql, params});
+    }
+    const auto script = driver_->adapt(sql);
+    return ScriptRunner(*this, sql, params).run(*script);
+}
+
+}  // namespace zentro::db

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Binding.h"
+#include "Driver.h"
+#include "ParameterList.h"
+
+struct sqlite3;
+
+namespace zentro::db {
+
+class Query;
+class Statement;
+
+// The connection component: an alias, a driver, the ordered NAME=value parameter
+// list, and one connection, either adopted from the host (never closed here) or
+// opened from the parameters on first use. Statements commit by themselves unless
+// a transaction was started. Must outlive the queries that use it.
+class Database {
+  public:
+    using RowHandler = std::function<void(const Statement&)>;
+
+    explicit Database(std::string alias = "Data_Base", std::shared_ptr<const Driver> driver = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& alias() const noexcept { return alias_; }
+    // Aliases are the same without regard to case ("Data_Base", "data_base").
+    bool hasAlias(std::string_view name) const noexcept;
+
+    const Driver& driver() const noexcept { return *driver_; }
+    std::string driverName() const { return driver_->name(); }
+    // Replaceable only while not connected.
+    void setDriver(std::shared_ptr<const Driver> driver);
+
+    const ParameterList& params() const noexcept { return params_; }
+    // Replaceable only while not connected.
+    void setParams(ParameterList params);
+
+    // Runs right after the component opened a connection of its own (not on adopt).
+    void setAfterConnect(std::function<void(Database&)> handler) {
+        afterConnect_ = std::move(handler);
+    }
+    // Sees every statement before it runs, as the module wrote it and with its values.
+    void setTrace(std::function<void(const TraceEntry&)> trace) { trace_ = std::move(trace); }
+
+    // Uses the host's open connection. Refused while connected.
+    void adoptHandle(sqlite3* handle);
+    // Forgets an adopted connection without closing it.
+    void dropHandle() noexcept;
+    // Opens a connection of its own from the parameters, unless connected.
+    void open();
+    // Closes every dataset, then closes an own connection or drops an adopted one.
+    void close();
+    bool connected() const noexcept { return handle_ != nullptr; }
+    bool ownsConnection() const noexcept { return owned_; }
+    sqlite3* handle() const noexcept { return handle_; }
+
+    void closeDataSets();
+
+    // Refused while a transaction is open: callers join one with TransactionGuard.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const noexcept { return inTransaction_; }
+
+    // Runs a statement that returns rows. `onColumns` sees the prepared statement
+    // once before the first row, `onRow` once per row. Connects on demand.
+    void select(const std::string& sql, const Bindings& params, const RowHandler& onColumns,
+                const RowHandler& onRow);
+    // Runs a statement or block; answers the rows it changed. Connects on demand.
+    int execute(const std::string& sql, const Bindings& params = {});
+
+  private:
+    friend class Query;
+    void attach(Query* query);
+    void detach(Query* query) noexcept;
+
+    void requireDisconnected(const char* what) const;
+    void runCommand(const char* sql);
+    void endTransaction(const char* sql, bool committed);
+    void closeOwnConnection() noexcept;
+
+    std::string alias_;
+    std::shared_ptr<const Driver> driver_;
+    ParameterList params_;
+    std::function<void(Database&)> afterConnect_;
+    std::function<void(const TraceEntry&)> trace_;
+    sqlite3* handle_ = nullptr;
+    bool owned_ = false;
+    bool inTransaction_ = false;
+    std::vector<Query*> queries_;
+};
+
+}  // namespace zentro::db

@@ -1,0 +1,147 @@
+#include "ScriptRunner.h"
+
+#include "Database.h"
+#include "DatabaseError.h"
+#include "Statement.h"
+
+namespace zentro::db {
+namespace {
+
+bool truthy(const Value& v) {
+    if (v.isNull()) {
+        return false;
+    }
+    if (v.isNumber()) {
+        return v.asFloat() != 0.0;
+    }
+    if (const auto* text = v.textIf()) {
+        double number = 0;
+        try {
+            number = v.asFloat();
+        } catch (const DatabaseError&) {
+            return !text->empty();
+        }
+        return number != 0.0;
+    }
+    return true;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Database& db, const std::string& reportedText, const Bindings& params)
+    : db_(db), reportedText_(reportedText), params_(params) {}
+
+int ScriptRunner::run(const Script& script) {
+    block_ = script.steps.size() > 1;
+    try {
+        if (block_) {
+            openSavepoint();
+        }
+        for (const auto& step : script.steps) {
+            runStep(step);
+        }
+        if (!branches_.empty()) {
+            throw DatabaseError("Bloco sem END IF", reportedText_);
+        }
+        finishSavepoint(true);
+    } catch (...) {
+        finishSavepoint(false);
+        throw;
+    }
+    return changes_;
+}
+
+bool ScriptRunner::running() const {
+    if (branches_.empty()) {
+        return true;
+    }
+    const Branch& b = branches_.back();
+    return b.outerRunning && (b.inElse ? !b.condition : b.condition);
+}
+
+void ScriptRunner::runStep(const ScriptStep& step) {
+    using Kind = ScriptStep::Kind;
+    switch (step.kind) {
+        case Kind::Sql:
+            if (running()) {
+                changes_ += runSql(step.sql);
+            }
+            break;
+        case Kind::Commit:
+            if (running()) {
+                commit();
+            }
+            break;
+        case Kind::If: {
+            const bool outer = running();
+            branches_.push_back({outer, outer && evaluate(step.sql)});
+            break;
+        }
+        case Kind::Else:
+            if (branches_.empty() || branches_.back().inElse) {
+                throw DatabaseError("ELSE sem IF correspondente", reportedText_);
+            }
+            branches_.back().inElse = true;
+            break;
+        case Kind::EndIf:
+            if (branches_.empty()) {
+                throw DatabaseError("END IF sem IF correspondente", reportedText_);
+            }
+            branches_.pop_back();
+            break;
+    }
+}
+
+int ScriptRunner::runSql(const std::string& sql) {
+    Statement statement(db_.handle(), sql, reportedText_);
+    statement.bind(params_);
+    while (statement.step()) {
+    }
+    return statement.changes();
+}
+
+bool ScriptRunner::evaluate(const std::string& sql) {
+    Statement statement(db_.handle(), sql, reportedText_);
+    statement.bind(params_);
+    return statement.step() && statement.columnCount() > 0 && truthy(statement.column(0, false));
+}
+
+// COMMIT inside a block ends the caller's transaction too; what follows starts afresh.
+void ScriptRunner::commit() {
+    if (db_.inTransaction()) {
+        if (savepoint_) {
+            savepoint_->release();
+            savepoint_.reset();
+        }
+        db_.commit();
+    } else {
+        finishSavepoint(true);
+    }
+    if (block_ && !savepoint_) {
+        openSavepoint();
+    }
+}
+
+void ScriptRunner::openSavepoint() {
+    savepoint_.emplace(db_.handle());
+}
+
+// The block's own transaction (no caller's was open) ends here; the driver hears
+// of it as of any other.
+void ScriptRunner::finishSavepoint(bool keep) {
+    if (!savepoint_) {
+        return;
+    }
+    const bool outermost = savepoint_->outermost();
+    if (keep) {
+        savepoint_->release();
+    } else {
+        savepoint_->rollback();
+    }
+    savepoint_.reset();
+    if (outermost) {
+        db_.driver().transactionEnded(db_.handle(), keep);
+    }
+}
+
+}  // namespace zentro::db

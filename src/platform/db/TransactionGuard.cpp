@@ -1,0 +1,32 @@
+#include "TransactionGuard.h"
+
+#include "Database.h"
+
+namespace zentro::db {
+
+TransactionGuard::TransactionGuard(Database& db) : db_(db) {
+    if (!db_.inTransaction()) {
+        db_.startTransaction();
+        started_ = true;
+    }
+}
+
+TransactionGuard::~TransactionGuard() {
+    if (started_ && !done_ && db_.inTransaction()) {
+        try {
+            db_.rollback();
+        } catch (...) {
+            // Nothing more can be done while unwinding; the engine ends it on close.
+        }
+    }
+}
+
+// A block that committed by itself may already have ended the transaction.
+void TransactionGuard::commit() {
+    if (started_ && !done_ && db_.inTransaction()) {
+        db_.commit();
+    }
+    done_ = true;
+}
+
+}  // namespace zentro::db
