@@ -83,12 +83,14 @@ SqlValue transformaNumeroHora(RoutineCall& call) {
     return std::string(buffer);
 }
 
+// Seconds and minutes are answered as REAL: the module divides them further ("/60/24")
+// and expects Oracle's decimal division, not SQLite's whole-number one.
 SqlValue transformaHoraSegundos(RoutineCall& call) {
     const auto seconds = clockSeconds(call.args, 0);
     if (!seconds) {
         return {};
     }
-    return std::int64_t(std::llround(*seconds));
+    return std::round(*seconds);
 }
 
 SqlValue transformaHoraMinuto(RoutineCall& call) {
@@ -96,11 +98,7 @@ SqlValue transformaHoraMinuto(RoutineCall& call) {
     if (!seconds) {
         return {};
     }
-    const double minutes = *seconds / 60.0;
-    if (minutes == std::floor(minutes)) {
-        return std::int64_t(minutes);
-    }
-    return minutes;
+    return *seconds / 60.0;
 }
 
 std::string digitsOf(const std::string& text) {

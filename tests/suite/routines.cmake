@@ -2,4 +2,7 @@
 zentro_add_test(suite_routines_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/routines_catalog_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/routines_session_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/routines_conversion_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/routines_error_test.cpp
   LIBS zentro_suite)
