@@ -1,0 +1,141 @@
+// Numeric built-ins with Oracle's rules: decimal rounding half away from zero, negative
+// places (ROUND(1234, -2) = 1200), MOD(x, 0) = x, and TRUNC/ROUND of dates by unit.
+#include <cmath>
+#include <string>
+
+#include "platform/db/DateTime.h"
+#include "suite/oracle/DateFormat.h"
+#include "suite/oracle/DecimalNumber.h"
+#include "suite/oracle/FunctionGroups.h"
+#include "suite/oracle/OracleError.h"
+#include "suite/oracle/SqlArgs.h"
+
+namespace zentro::suite::oracle {
+namespace {
+
+constexpr int kMaxPlaces = 60;
+
+bool anyNull(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i) {
+        if (Arg(context, argv[i]).isNull()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A second argument that is text and no number names a date unit ('MM', 'DD', ...).
+bool isDateUnit(const Arg& arg) {
+    return arg.isText() && !parseNumber(arg.text(), '.').has_value() &&
+           !parseNumber(arg.text(), ',').has_value();
+}
+
+int places(const Arg& arg) {
+    const long long value = arg.integer();
+    return static_cast<int>(
+        std::max<long long>(-kMaxPlaces, std::min<long long>(kMaxPlaces, value)));
+}
+
+void round(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(context, argc, argv)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const Arg value(context, argv[0]);
+    if (argc == 2 && isDateUnit(Arg(context, argv[1]))) {
+        const auto date = db::DateTime::fromSerial(value.number());
+        resultDate(context, roundDate(date, Arg(context, argv[1]).text()).toSerial());
+        return;
+    }
+    const int digits = argc == 2 ? places(Arg(context, argv[1])) : 0;
+    if (value.isInteger() && digits >= 0) {
+        sqlite3_result_value(context, value.raw());
+        return;
+    }
+    resultNumber(context, roundNumber(value.number(), digits));
+}
+
+void trunc(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(context, argc, argv)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const Arg value(context, argv[0]);
+    if (argc == 2 && isDateUnit(Arg(context, argv[1]))) {
+        const auto date = db::DateTime::fromSerial(value.number());
+        resultDate(context, truncateDate(date, Arg(context, argv[1]).text()).toSerial());
+        return;
+    }
+    const int digits = argc == 2 ? places(Arg(context, argv[1])) : 0;
+    if (value.isInteger() && digits >= 0) {
+        sqlite3_result_value(context, value.raw());
+        return;
+    }
+    const double result = truncateNumber(value.number(), digits);
+    if (argc == 1 && sqlite3_value_type(value.raw()) == SQLITE_FLOAT) {
+        resultDate(context, result);  // TRUNC(date) keeps the value a REAL, as dates are
+    } else {
+        resultNumber(context, result);
+    }
+}
+
+void mod(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(context, argc, argv)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const Arg left(context, argv[0]);
+    const Arg right(context, argv[1]);
+    if (left.isInteger() && right.isInteger()) {
+        const long long divisor = sqlite3_value_int64(right.raw());
+        const long long dividend = sqlite3_value_int64(left.raw());
+        sqlite3_result_int64(context, divisor == 0 || divisor == -1 ? (divisor == 0 ? dividend : 0)
+                                                                    : dividend % divisor);
+        return;
+    }
+    const double divisor = right.number();
+    const double dividend = left.number();
+    resultNumber(context,
+                 divisor == 0 ? dividend : dividend - divisor * std::trunc(dividend / divisor));
+}
+
+void unary(sqlite3_context* context, sqlite3_value* raw, double (*operation)(double)) {
+    const Arg value(context, raw);
+    if (value.isNull()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    resultNumber(context, operation(value.number()));
+}
+
+void abs(sqlite3_context* context, int, sqlite3_value** argv) {
+    unary(context, argv[0], [](double x) { return std::fabs(x); });
+}
+
+void sign(sqlite3_context* context, int, sqlite3_value** argv) {
+    unary(context, argv[0], [](double x) { return double((x > 0) - (x < 0)); });
+}
+
+void floor(sqlite3_context* context, int, sqlite3_value** argv) {
+    unary(context, argv[0], [](double x) { return std::floor(x); });
+}
+
+void ceil(sqlite3_context* context, int, sqlite3_value** argv) {
+    unary(context, argv[0], [](double x) { return std::ceil(x); });
+}
+
+}  // namespace
+
+void registerNumberFunctions(sqlite3* db) {
+    registerFunction(db, "ROUND", 1, round);
+    registerFunction(db, "ROUND", 2, round);
+    registerFunction(db, "TRUNC", 1, trunc);
+    registerFunction(db, "TRUNC", 2, trunc);
+    registerFunction(db, "MOD", 2, mod);
+    registerFunction(db, "ABS", 1, abs);
+    registerFunction(db, "SIGN", 1, sign);
+    registerFunction(db, "FLOOR", 1, floor);
+    registerFunction(db, "CEIL", 1, ceil);
+}
+
+}  // namespace zentro::suite::oracle
