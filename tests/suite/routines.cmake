@@ -5,4 +5,6 @@ zentro_add_test(suite_routines_test
     ${CMAKE_CURRENT_LIST_DIR}/routines_session_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/routines_conversion_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/routines_error_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/routines_lot_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/routines_schedule_test.cpp
   LIBS zentro_suite)
