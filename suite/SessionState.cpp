@@ -29,6 +29,7 @@ Registry& registry() {
 
 struct Binding {
     sqlite3* db;
+    const SessionState* state;
 };
 
 void forget(void* data) {
@@ -36,7 +37,11 @@ void forget(void* data) {
     {
         auto& reg = registry();
         std::lock_guard lock(reg.mutex);
-        reg.states.erase(binding->db);
+        const auto found = reg.states.find(binding->db);
+        // Only the state this binding was made for: a handle's address may be reused.
+        if (found != reg.states.end() && found->second.get() == binding->state) {
+            reg.states.erase(found);
+        }
     }
     delete binding;
 }
@@ -78,9 +83,11 @@ SessionState& createSessionState(sqlite3* db) {
     {
         auto& reg = registry();
         std::lock_guard lock(reg.mutex);
-        reg.states[db] = std::move(state);
+        if (!reg.states.emplace(db, std::move(state)).second) {
+            throw std::logic_error("the connection already has its session state");
+        }
     }
-    auto* binding = new Binding{db};
+    auto* binding = new Binding{db, &result};
     const int rc = sqlite3_create_function_v2(db, "ZENTRO__SESSION", 0, SQLITE_UTF8, binding,
                                               sessionMarker, nullptr, nullptr, forget);
     if (rc != SQLITE_OK) {

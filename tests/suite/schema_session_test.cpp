@@ -4,6 +4,7 @@
 
 #include "schema_test_support.h"
 #include "suite/SessionState.h"
+#include "suite/SessionStateRegistry.h"
 #include "suite/SuiteDatabase.h"
 
 namespace zentro::suite {
@@ -54,6 +55,16 @@ TEST(SuiteSession, ForeignHandlesAndClosedConnectionsHaveNoState) {
     sqlite3_close_v2(db);
     // The state went with the connection (the handle is only compared, never used).
     EXPECT_THROW(sessionState(db), std::logic_error);
+}
+
+TEST(SuiteSession, AConnectionGetsItsStateOnce) {
+    SuiteConnection connection;
+    SessionState& state = sessionState(connection.handle());
+    state.user = "PLANEJADOR";
+    EXPECT_THROW(createSessionState(connection.handle()), std::logic_error);
+    // The refusal left the first state in place.
+    EXPECT_EQ(&sessionState(connection.handle()), &state);
+    EXPECT_EQ(sessionState(connection.handle()).user, "PLANEJADOR");
 }
 
 }  // namespace
