@@ -7,3 +7,9 @@ zentro_add_test(oracle_functions_test
     ${CMAKE_CURRENT_LIST_DIR}/oracle_conversion_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/oracle_session_functions_test.cpp
   LIBS zentro_suite)
+
+zentro_add_test(dialect_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/dialect_statement_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialect_block_test.cpp
+  LIBS zentro_suite)
