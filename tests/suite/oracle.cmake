@@ -13,3 +13,7 @@ zentro_add_test(dialect_test
     ${CMAKE_CURRENT_LIST_DIR}/dialect_statement_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialect_block_test.cpp
   LIBS zentro_suite)
+
+zentro_add_test(suite_driver_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/suite_driver_test.cpp
+  LIBS zentro_suite)
