@@ -141,8 +141,9 @@ SqlValue concatLotePecuarista(RoutineCall& call) {
                             " ORDER BY R.ID_RECEBIMENTO_GADO");
 }
 
-// The destination a lot goes to next. The first two keys name a recorded anomaly of a
-// carcass; without one (0) the lot keeps its own destination, or else its order's.
+// The destination a lot goes to next: its own, or else its order's. The first two
+// arguments would select a carcass anomaly that redirects the lot; the stand-in records
+// no anomalies, so they do not change the answer (the module passes 0, 0).
 SqlValue retornaProximaProcedencia(RoutineCall& call) {
     const auto lot = call.args.integer(2);
     if (!lot) {
