@@ -66,6 +66,13 @@ class Rewriter {
             if (token.isSymbol("(")) {
                 refuseOuterJoinMark(i);
             }
+            if (token.isSymbol("/")) {
+                // Oracle divides numbers exactly (150 / 100 is 1.5); SQLite divides two
+                // integers to an integer. A real factor first keeps Oracle's result.
+                out_ += "* 1.0 /";
+                ++i;
+                continue;
+            }
             out_ += token.text;
             ++i;
         }

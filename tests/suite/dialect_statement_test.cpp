@@ -70,7 +70,9 @@ TEST(DialectStatementTest, MapsWhatSqliteCannotParse) {
         {"(TMP.DATA_ABATE + "
          "(((ZENTRO.TRANSFORMA_HORA_SEGUNDOS(ZENTRO.TRANSFORMA_NUMERO_HORA(1)))/60/24)))",
          "(TMP.DATA_ABATE + "
-         "(((ZENTRO__TRANSFORMA_HORA_SEGUNDOS(ZENTRO__TRANSFORMA_NUMERO_HORA(1)))/60/24)))"},
+         "(((ZENTRO__TRANSFORMA_HORA_SEGUNDOS(ZENTRO__TRANSFORMA_NUMERO_HORA(1)))* 1.0 /60* 1.0 /24)))"},
+        // Division is exact, as Oracle's: 150 / 100 is 1.5, not SQLite's 1.
+        {"SELECT NVL(Q,0) / NVL(R,1) H FROM DUAL", "SELECT NVL(Q,0) * 1.0 / NVL(R,1) H FROM DUAL"},
         // Literals, quoted names and comments are never touched.
         {"SELECT 'SYSDATE USER ZENTRO.PKG_X.Y (+)' X, \"USER\", \"SYSDATE\" FROM DUAL "
          "-- SYSDATE (+) ZENTRO.PKG_X.Y\n/* USER (+) */",
