@@ -51,6 +51,8 @@ class Driver {
 
     // Called by the connection component right after an explicit transaction ended
     // (committed or rolled back) on `db`, so the engine can settle per-session work.
+    // A block of several steps run outside any transaction is one transaction of its
+    // own (all or nothing, as on the suite's database) and ends the same way.
     virtual void transactionEnded(sqlite3* db, bool committed) const {}
 };
 

@@ -43,7 +43,7 @@ const FieldDef* findDeclared(const std::vector<FieldDef>& declared, std::string_
 
 }  // namespace
 
-Query::Query(Database& db) : database_(&db) {
+Query::Query(Database& db) : database_(&db), inMemory_(false) {
     database_->attach(this);
 }
 
@@ -122,7 +122,9 @@ Bindings Query::bindings() const {
 
 void Query::requireDatabase() const {
     if (database_ == nullptr) {
-        throw DatabaseError("A consulta não está ligada a um banco de dados", text());
+        throw DatabaseError(inMemory_ ? "A tabela em memória não executa instruções"
+                                      : "O banco de dados da consulta já foi fechado",
+                            text());
     }
 }
 
@@ -132,10 +134,11 @@ int Query::exec() {
 }
 
 void Query::load(std::vector<FieldDef>& fields, std::vector<std::vector<Value>>& rows) {
-    if (database_ == nullptr) {
+    if (inMemory_) {
         DataSet::load(fields, rows);
         return;
     }
+    requireDatabase();
     std::vector<bool> asDate;
     std::vector<FieldType> convert;
     auto onColumns = [&](const Statement& st) {
@@ -162,7 +165,7 @@ void Query::load(std::vector<FieldDef>& fields, std::vector<std::vector<Value>>&
 }
 
 void Query::requireModifiable() const {
-    if (database_ != nullptr && !updateSql_) {
+    if (!inMemory_ && !updateSql_) {
         throw DatabaseError("Não é possível alterar um conjunto de dados somente leitura", text());
     }
 }

@@ -23,7 +23,7 @@ class Database;
 // an in-memory table of the declared fields.
 class Query : public DataSet {
   public:
-    Query() = default;
+    Query() = default;  // in memory
     explicit Query(Database& db);
     ~Query() override;
 
@@ -57,7 +57,7 @@ class Query : public DataSet {
   protected:
     void load(std::vector<FieldDef>& fields, std::vector<std::vector<Value>>& rows) override;
     void requireModifiable() const override;
-    bool cachesUpdates() const override { return database_ != nullptr; }
+    bool cachesUpdates() const override { return !inMemory_; }
 
   private:
     friend class Database;
@@ -68,6 +68,7 @@ class Query : public DataSet {
     Bindings rowBindings(const std::string& statement, const Row& row) const;
 
     Database* database_ = nullptr;
+    bool inMemory_ = true;
     std::vector<std::string> sql_;
     std::vector<std::string> paramNames_;
     std::map<std::string, Value> paramValues_;  // by upper-case name

@@ -106,6 +106,28 @@ TEST(Database, OpensItsOwnConnectionOnFirstUseAndRunsTheAfterConnectHandler) {
     std::filesystem::remove(file);
 }
 
+TEST(Database, CloseDataSetsClosesEveryQueryAndAQueryOutlivingItsDatabaseFails) {
+    auto query = std::make_unique<Query>();
+    {
+        Database db;
+        Query first(db);
+        query = std::make_unique<Query>(db);
+        first.setText("select 1 A");
+        query->setText("select 2 B");
+        first.open();
+        query->open();
+        db.closeDataSets();
+        EXPECT_FALSE(first.active());
+        EXPECT_FALSE(query->active());
+        EXPECT_TRUE(db.connected()) << "only the datasets close";
+        query->open();
+    }
+    EXPECT_FALSE(query->active());
+    EXPECT_EQ(query->database(), nullptr);
+    EXPECT_THROW(query->open(), DatabaseError);
+    EXPECT_THROW(query->exec(), DatabaseError);
+}
+
 TEST(Database, AdoptingDoesNotRunTheAfterConnectHandler) {
     auto host = test::openMemory();
     Database db;
