@@ -196,8 +196,14 @@ bool DataSet::locate(std::string_view fieldName, const Value& value) {
     requireActive();
     checkBrowseMode();
     const std::size_t index = indexOf(fieldName);
+    Value wanted = value;
+    try {
+        wanted = value.convertedTo(fields_[index].type);  // "2" finds 2 in a number field
+    } catch (const DatabaseError&) {
+        return false;  // a value the field cannot hold matches no row
+    }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].values[index] == value) {
+        if (rows_[i].values[index] == wanted) {
             cursor_ = i;
             bof_ = eof_ = false;
             scrolled();

@@ -71,7 +71,10 @@ TEST_F(QueryTest, LocateMovesToTheFirstMatchOrStays) {
     EXPECT_FALSE(q.locate("NOME", Value("DOIS")));
     EXPECT_EQ(q.field("ID").asInteger(), 3);
     EXPECT_TRUE(q.locate("PESO", Value()));
-    EXPECT_EQ(scrolls, 3);
+    EXPECT_TRUE(q.locate("ID", Value("2"))) << "the value takes the field's type";
+    EXPECT_EQ(q.field("NOME").asText(), "dois");
+    EXPECT_FALSE(q.locate("ID", Value("dois")));
+    EXPECT_EQ(scrolls, 4);
 }
 
 TEST_F(QueryTest, EmptyResultIsBothBofAndEofWithNullFields) {
