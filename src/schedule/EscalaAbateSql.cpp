@@ -232,13 +232,11 @@ const SqlLines& parametroOrdemCompra() {
     return text;
 }
 
-// A company without a name still shows its code, as Oracle's || would.
 const SqlLines& empresa() {
     static const SqlLines text = {
         "select /*PRG#3281*/ * from(",
         "select e.codigo_empresa,",
-        "          CASE WHEN e.razao_social IS NULL THEN e.codigo_empresa||' - '",
-        "               ELSE e.codigo_empresa||' - '|| e.razao_social END descricao",
+        "          e.codigo_empresa||' - '|| e.razao_social descricao",
         "  from zentro_fis.empresa e",
         "where ZENTRO.PERMISSAO_EMPRESA( e.codigo_empresa) = 1",
         ")order by codigo_empresa, descricao",
