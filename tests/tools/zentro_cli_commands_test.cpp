@@ -1,0 +1,165 @@
+// zentro-cli's commands end to end on a stand-in in a temporary folder.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "suite/SuiteDatabase.h"
+
+namespace zentro::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder removed with everything in it when the test ends.
+class TempFolder {
+  public:
+    TempFolder() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() /
+                ("zentro-cli-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    std::string str() const { return path_.string(); }
+
+  private:
+    fs::path path_;
+};
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+long long countLots(const std::string& folder, const std::string& extraCondition) {
+    suite::SuiteConnection connection({.folder = folder, .createIfMissing = false});
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql =
+        "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE L"
+        " JOIN ZENTRO_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+        " JOIN ZENTRO_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA"
+        " WHERE L.DATA = julianday('2026-12-15') - 2415018.5" +
+        extraCondition;
+    EXPECT_EQ(sqlite3_prepare_v2(connection.handle(), sql.c_str(), -1, &statement, nullptr),
+              SQLITE_OK);
+    sqlite3_step(statement);
+    const long long count = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return count;
+}
+
+class CliCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const CliRun demo = run({"demo-db", "--db", folder.str(), "--date", "15/12/2026"});
+        ASSERT_EQ(demo.status, 0) << demo.err;
+        EXPECT_NE(demo.out.find("15/12/2026"), std::string::npos);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(CliCommands, SchedulePrintsHeaderAndOneLinePerLot) {
+    const CliRun all = run({"schedule", "--db", folder.str(), "--company", "0", "--line", "0",
+                         "--date", "15/12/2026"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(all.err, "");
+    const auto rows = lines(all.out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().rfind("DATA\tID_ORDEM_COMPRA_GADO\tID_LOTE_ABATE\tSEQUENCIA\t", 0), 0u)
+        << rows.front();
+    EXPECT_NE(rows.front().find("\tPREVISAO_INICIO\tINICIO_ABATE_LIBERADO\t"), std::string::npos);
+    const long long lots = countLots(folder.str(), "");
+    EXPECT_GT(lots, 0);
+    EXPECT_EQ(static_cast<long long>(rows.size()) - 1, lots);
+    EXPECT_EQ(rows[1].rfind("15/12/2026\t", 0), 0u) << rows[1];
+}
+
+TEST_F(CliCommands, ScheduleOfOneCompanyAsCsv) {
+    const CliRun one = run({"schedule", "--db", folder.str(), "--company", "1", "--line", "0",
+                         "--date", "15/12/2026", "--format", "csv"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    const auto rows = lines(one.out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().rfind("DATA,ID_ORDEM_COMPRA_GADO,ID_LOTE_ABATE,", 0), 0u);
+    EXPECT_LE(static_cast<long long>(rows.size()) - 1,
+              countLots(folder.str(), " AND O.CODIGO_EMPRESA = 1"));
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> args;  // "{db}" stands for the demo folder
+    int status;
+    const char* message;
+};
+
+class CliFailures : public CliCommands, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CliFailures, OneClearLineAndNonZeroStatus) {
+    std::vector<std::string> args = GetParam().args;
+    for (auto& arg : args) {
+        if (arg == "{db}") {
+            arg = folder.str();
+        }
+    }
+    const CliRun failed = run(args);
+    EXPECT_EQ(failed.status, GetParam().status);
+    EXPECT_EQ(failed.out, "");
+    const auto errLines = lines(failed.err);
+    ASSERT_EQ(errLines.size(), 1u) << failed.err;
+    EXPECT_NE(errLines.front().find(GetParam().message), std::string::npos) << failed.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliFailures,
+    ::testing::Values(FailureCase{"MissingDatabase",
+                                  {"schedule", "--db", "/nonexistent/zentro", "--company", "1",
+                                   "--line", "0", "--date", "15/12/2026"},
+                                  1,
+                                  "no database in '/nonexistent/zentro'"},
+                      FailureCase{"UnknownCompany",
+                                  {"schedule", "--db", "{db}", "--company", "999", "--line", "0",
+                                   "--date", "15/12/2026"},
+                                  1,
+                                  "unknown company 999"},
+                      FailureCase{"UnknownLine",
+                                  {"schedule", "--db", "{db}", "--company", "0", "--line", "4242",
+                                   "--date", "15/12/2026"},
+                                  1,
+                                  "unknown production line 4242"},
+                      FailureCase{"BadDate",
+                                  {"schedule", "--db", "{db}", "--company", "1", "--line", "0",
+                                   "--date", "32/12/2026"},
+                                  2,
+                                  "bad date '32/12/2026'"},
+                      FailureCase{"DemoOverExistingData", {"demo-db", "--db", "{db}"}, 1, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zentro::cli

@@ -1,0 +1,122 @@
+#include "CliArguments.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "CliError.h"
+
+namespace zentro::cli {
+namespace {
+
+// Options as "--name value" pairs; each name at most once.
+using Options = std::map<std::string, std::string>;
+
+Options readOptions(const std::vector<std::string>& args, std::size_t first,
+                    const std::vector<std::string>& known) {
+    Options options;
+    for (std::size_t i = first; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            throw CliError("unknown option '" + name + "'");
+        }
+        if (i + 1 >= args.size()) {
+            throw CliError("option " + name + " needs a value");
+        }
+        if (!options.emplace(name, args[i + 1]).second) {
+            throw CliError("option " + name + " given twice");
+        }
+    }
+    return options;
+}
+
+const std::string& required(const Options& options, const std::string& name) {
+    const auto found = options.find(name);
+    if (found == options.end()) {
+        throw CliError("missing option " + name);
+    }
+    return found->second;
+}
+
+long long wholeNumber(const std::string& text, const std::string& option) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        throw CliError("option " + option + " needs a whole number, not '" + text + "'");
+    }
+    return value;
+}
+
+db::DateTime slaughterDate(const std::string& text) {
+    const auto date = db::DateTime::parseDateText(text);
+    if (!date || *date != date->dateOnly() || text.size() != 10) {
+        throw CliError("bad date '" + text + "': expected dd/mm/yyyy");
+    }
+    return *date;
+}
+
+OutputFormat outputFormat(const std::string& text) {
+    if (text == "tsv") {
+        return OutputFormat::Tsv;
+    }
+    if (text == "csv") {
+        return OutputFormat::Csv;
+    }
+    throw CliError("unknown format '" + text + "': expected tsv or csv");
+}
+
+ScheduleArgs scheduleArgs(const std::vector<std::string>& args) {
+    const Options options =
+        readOptions(args, 1, {"--db", "--company", "--line", "--date", "--format"});
+    ScheduleArgs result;
+    result.folder = required(options, "--db");
+    result.company = wholeNumber(required(options, "--company"), "--company");
+    result.line = wholeNumber(required(options, "--line"), "--line");
+    result.date = slaughterDate(required(options, "--date"));
+    if (const auto format = options.find("--format"); format != options.end()) {
+        result.format = outputFormat(format->second);
+    }
+    return result;
+}
+
+DemoDbArgs demoDbArgs(const std::vector<std::string>& args) {
+    const Options options = readOptions(args, 1, {"--db", "--date"});
+    DemoDbArgs result;
+    result.folder = required(options, "--db");
+    if (const auto date = options.find("--date"); date != options.end()) {
+        result.date = slaughterDate(date->second);
+    }
+    return result;
+}
+
+}  // namespace
+
+Command parseArguments(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        throw CliError("no command given (schedule, demo-db or help)");
+    }
+    const std::string& command = args.front();
+    if (command == "schedule") {
+        return scheduleArgs(args);
+    }
+    if (command == "demo-db") {
+        return demoDbArgs(args);
+    }
+    if (command == "help" || command == "--help" || command == "-h") {
+        return HelpArgs{};
+    }
+    throw CliError("unknown command '" + command + "'");
+}
+
+const char* usageText() {
+    return "usage:\n"
+           "  zentro-cli schedule --db DIR --company N --line N --date dd/mm/yyyy"
+           " [--format tsv|csv]\n"
+           "      prints the day's slaughter schedule, one lot per line after a header;\n"
+           "      company 0 and line 0 mean all\n"
+           "  zentro-cli demo-db --db DIR [--date dd/mm/yyyy]\n"
+           "      writes the demo database into DIR, its days around the date (default today)\n";
+}
+
+}  // namespace zentro::cli

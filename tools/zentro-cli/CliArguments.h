@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/db/DateTime.h"
+
+namespace zentro::cli {
+
+enum class OutputFormat { Tsv, Csv };
+
+// `schedule --db DIR --company N --line N --date dd/mm/yyyy [--format tsv|csv]`
+struct ScheduleArgs {
+    std::string folder;
+    long long company = 0;
+    long long line = 0;
+    db::DateTime date;
+    OutputFormat format = OutputFormat::Tsv;
+};
+
+// `demo-db --db DIR [--date dd/mm/yyyy]`; without a date the demo centres on today.
+struct DemoDbArgs {
+    std::string folder;
+    std::optional<db::DateTime> date;
+};
+
+struct HelpArgs {};
+
+using Command = std::variant<ScheduleArgs, DemoDbArgs, HelpArgs>;
+
+// Reads the command line (without the program name). Throws CliError with a
+// one-line explanation for anything it cannot take.
+Command parseArguments(const std::vector<std::string>& args);
+
+// The usage text printed by `help` and after a usage error.
+const char* usageText();
+
+}  // namespace zentro::cli
