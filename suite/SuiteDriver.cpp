@@ -21,7 +21,7 @@ sqlite3* SuiteDriver::connect(const db::ParameterList& params) const {
     options.folder = params.valueOr(kFolderParameter);
     try {
         return openSuiteDatabase(options);
-    } catch (const SuiteOpenError& error) {
+    } catch (const std::exception& error) {
         throw db::DatabaseError(error.what());
     }
 }

@@ -177,7 +177,9 @@ bool isNumberMask(std::string_view mask) {
             m.erase(at, element.size());
         }
     }
-    return !m.empty() && m.find_first_not_of("09,.GDSB$") == std::string::npos;
+    // At least one digit position: "DD" or "SS" alone are date masks.
+    return m.find_first_of("09") != std::string::npos &&
+           m.find_first_not_of("09,.GDSB$") == std::string::npos;
 }
 
 std::string formatNumber(double value, std::string_view rawMask, const NlsSettings& nls) {

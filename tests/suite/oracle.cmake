@@ -15,5 +15,7 @@ zentro_add_test(dialect_test
   LIBS zentro_suite)
 
 zentro_add_test(suite_driver_test
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/suite_driver_test.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/suite_driver_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/suite_driver_statements_test.cpp
   LIBS zentro_suite)

@@ -49,6 +49,8 @@ TEST(OracleToCharTest, FormatsDatesWhenTheMaskHasDateElements) {
             {"TO_CHAR(SYSDATE(), 'FMDD \"de\" Month')", "'15 de Março'"},
             {"TO_CHAR(SYSDATE(), 'DD-MON-YY')", "'15-MAR-24'"},
             {"TO_CHAR(SYSDATE(), 'D DDD')", "'6 075'"},
+            {"TO_CHAR(SYSDATE(), 'DD')", "'15'"},
+            {"TO_CHAR(SYSDATE(), 'SS')", "'45'"},
             {"TO_CHAR(45302.5, 'DD/MM/YYYY HH24:MI')", "'11/01/2024 12:00'"},
             {"TO_CHAR('11/01/2024', 'YYYY')", "'2024'"},  // text read as a date
             {"TO_CHAR(SYSDATE(), 'DD/QQ')", "ORA-01821: date format not recognized"},
