@@ -112,7 +112,7 @@ struct DemoContext {
     double today;  // serial of today's midnight
     DemoPlant plant;
     DemoKeys keys;
-    // Last pen number given per (company, arrival day).
+    // Last pen number given per (company, slaughter day).
     std::map<std::pair<int, long>, int> penNumbers;
     // Last carcass number given per (line, slaughter day).
     std::map<std::pair<Key, long>, int> carcassNumbers;

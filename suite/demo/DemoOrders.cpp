@@ -227,9 +227,10 @@ class ReceptionWriter {
 
     void writePen(Key item, Key category, int heads, const std::string& situation, double arrival) {
         const Key id = c_.keys.next("LOTE_ABATE_CURRAL", 30001);
-        // Pen numbers restart every arrival day at every plant.
-        int& counter = c_.penNumbers[{order_.company, long(std::floor(arrival))}];
-        counter = counter % 80 + 1;
+        // The pens of one slaughter day of a plant are numbered 1, 2, ... so no two
+        // lots of a schedule show the same pen.
+        int& counter = c_.penNumbers[{order_.company, long(order_.day)}];
+        ++counter;
         char number[8];
         std::snprintf(number, sizeof number, "%02d", counter);
         std::optional<std::string> remark;

@@ -24,10 +24,15 @@ std::string uniquePersonName(DemoRandom& random, std::set<std::string>& used) {
     while (true) {
         // One draw per statement, so the order of the draws is fixed.
         std::string name(random.pick(demoFirstNames()));
+        const std::string_view surname = random.pick(demoSurnames());
         name += " ";
-        name += random.pick(demoSurnames());
+        name += surname;
         if (random.chance(0.5)) {
-            name += " " + std::string(random.pick(demoSurnames()));
+            const std::string_view second = random.pick(demoSurnames());
+            if (second != surname) {
+                name += " ";
+                name += second;
+            }
         }
         if (used.insert(name).second) {
             return name;

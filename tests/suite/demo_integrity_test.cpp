@@ -106,6 +106,16 @@ TEST_F(DemoIntegrity, PensHoldExactlyTheHeadsThatArrived) {
     EXPECT_GT(allocated, 10 * waiting);
 }
 
+TEST_F(DemoIntegrity, NoTwoPensOfAPlantsSlaughterDayShareANumber) {
+    EXPECT_EQ(countOf(db(),
+                      "SELECT COUNT(*) FROM (SELECT O.CODIGO_EMPRESA, O.DATA_ABATE,"
+                      "       C.NUMERO_CURRAL FROM ZENTRO_PEC.LOTE_ABATE_CURRAL C"
+                      "  JOIN ZENTRO_PEC.ORDEM_COMPRA_GADO O"
+                      "    ON O.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"
+                      " GROUP BY 1, 2, 3 HAVING COUNT(*) > 1)"),
+              0);
+}
+
 // A company with one schedule per line numbers each line's day 1..n; a company whose
 // schedule spans every line numbers the whole day 1..n.
 TEST_F(DemoIntegrity, EachScheduleRunsOneToNWithoutGapsOrRepeats) {
