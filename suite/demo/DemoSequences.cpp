@@ -1,6 +1,8 @@
 // Moves every sequence of the stand-in past the keys the demo wrote, so the next key
 // the module asks for is free. A sequence SQ_<TABLE> feeds the key ID_<TABLE> of the
 // table of that name in its schema.
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "suite/SuiteDatabase.h"
@@ -8,6 +10,13 @@
 
 namespace zentro::suite::demo {
 namespace {
+
+// Names go into the statements below as identifiers, so only plain ones are taken.
+bool plainName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isupper(c) || std::isdigit(c) || c == '_';
+    });
+}
 
 bool hasKeyColumn(DemoWriter& out, const std::string& schema, const std::string& table) {
     const auto columns =
@@ -31,7 +40,7 @@ void advanceSequences(DemoWriter& out) {
                 continue;
             }
             const std::string table = sequence.substr(3);
-            if (!hasKeyColumn(out, schema, table)) {
+            if (!plainName(table) || !hasKeyColumn(out, schema, table)) {
                 continue;
             }
             out.execute("UPDATE " + schema +
