@@ -1,0 +1,148 @@
+// Loads the built library the way the host does: dlopen after the application object
+// exists, the three exports resolved by name, the host's connection handed over.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sqlite3.h>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/ui/testing/TestApplication.h"
+#include "suite/SuiteDatabase.h"
+
+namespace {
+
+using DBSyncFn = void (*)(void*, void*);
+using OpenScheduleFn = void (*)(void*, unsigned char);
+using LibExitFn = void (*)();
+
+class LoadedLibrary {
+  public:
+    LoadedLibrary() : handle_(dlopen(ZENTRO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL)) {}
+    ~LoadedLibrary() {
+        if (handle_ != nullptr) {
+            dlclose(handle_);
+        }
+    }
+    void* handle() const { return handle_; }
+    template <typename Fn>
+    Fn resolve(const char* name) const {
+        return reinterpret_cast<Fn>(dlsym(handle_, name));
+    }
+
+  private:
+    void* handle_;
+};
+
+// Closes the first modal window that opens and remembers what it said.
+class ModalWatcher {
+  public:
+    ModalWatcher() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                return;
+            }
+            ++seen_;
+            title_ = modal->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                text_ = box->text();
+            }
+            modal->close();
+        });
+        timer_.start(10);
+    }
+    int seen() const { return seen_; }
+    const QString& title() const { return title_; }
+    const QString& text() const { return text_; }
+
+  private:
+    QTimer timer_;
+    int seen_ = 0;
+    QString title_;
+    QString text_;
+};
+
+class LibraryLoadTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { zentro::ui::testing::testApplication(); }
+
+    void hostExec(const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(host_.handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(host_.handle());
+    }
+    long long sessionRows() {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(host_.handle(), "SELECT COUNT(*) FROM ZENTRO.ZENTRO_SESSION", -1, &stmt,
+                           nullptr);
+        sqlite3_step(stmt);
+        const long long count = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return count;
+    }
+
+    zentro::suite::SuiteConnection host_;
+};
+
+TEST_F(LibraryLoadTest, OnlyTheThreeExportsAreVisible) {
+    LoadedLibrary library;
+    ASSERT_NE(library.handle(), nullptr) << dlerror();
+    EXPECT_NE(library.resolve<DBSyncFn>("DBSync"), nullptr);
+    EXPECT_NE(library.resolve<OpenScheduleFn>("Ex_F_AlteraEscalaAbate"), nullptr);
+    EXPECT_NE(library.resolve<LibExitFn>("LibExit"), nullptr);
+    // Internal functions stay hidden, mangled or not.
+    EXPECT_EQ(dlsym(library.handle(),
+                    "_ZN6zentro7session14SubstituiTextoESt17basic_string_viewIcSt11char_"
+                    "traitsIcEES4_S4_"),
+              nullptr);
+    EXPECT_EQ(dlsym(library.handle(), "sqlite3_open"), dlsym(RTLD_DEFAULT, "sqlite3_open"));
+    library.resolve<LibExitFn>("LibExit")();
+}
+
+TEST_F(LibraryLoadTest, DBSyncTakesOverTheHostsSessionAndErrorsNeverEscape) {
+    hostExec(
+        "INSERT INTO ZENTRO.ZENTRO_SESSION VALUES ('*BDE*LANGUAGE', '3', 2), "
+        "('*BDE*DEFAULT COMPANY', '7', 1)");
+    LoadedLibrary library;
+    ASSERT_NE(library.handle(), nullptr) << dlerror();
+    auto dbSync = library.resolve<DBSyncFn>("DBSync");
+    auto openSchedule = library.resolve<OpenScheduleFn>("Ex_F_AlteraEscalaAbate");
+    auto libExit = library.resolve<LibExitFn>("LibExit");
+
+    dbSync(nullptr, host_.handle());
+    EXPECT_EQ(sessionRows(), 0);
+
+    {
+        ModalWatcher watcher;
+        openSchedule(nullptr, 1);
+        EXPECT_EQ(watcher.seen(), 1);
+#if !ZENTRO_WITH_SCHEDULE_SCREEN
+        // Without the screen the user is told so, in the host's language (English).
+        EXPECT_EQ(watcher.title(), "Error");
+        EXPECT_EQ(watcher.text(), "A tela de escala de abate não está disponível nesta versão.");
+#endif
+    }
+
+    libExit();
+    libExit();
+    // After the release nothing is shown: the error goes to standard error.
+    ::testing::internal::CaptureStderr();
+    dbSync(nullptr, host_.handle());
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(stderrText.find("já foi liberado"), std::string::npos) << stderrText;
+    // The host's connection is still the host's.
+    hostExec("SELECT 1 FROM DUAL");
+}
+
+TEST_F(LibraryLoadTest, ErrorsBeforeDBSyncGoToStandardError) {
+    LoadedLibrary library;
+    ASSERT_NE(library.handle(), nullptr) << dlerror();
+    ::testing::internal::CaptureStderr();
+    library.resolve<DBSyncFn>("DBSync")(nullptr, nullptr);
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(stderrText.find("não entregou uma conexão"), std::string::npos) << stderrText;
+    library.resolve<LibExitFn>("LibExit")();
+}
+
+}  // namespace
