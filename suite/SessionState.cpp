@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -46,10 +47,41 @@ void forget(void* data) {
     delete binding;
 }
 
-// A harmless function whose only purpose is its destructor: SQLite calls it when the
-// connection closes, which ends the session state with the connection.
+// Type tag of the state's address as SQLite passes it between functions; SQL itself
+// only ever sees NULL.
+constexpr const char* kStatePointerType = "zentro.suite.SessionState";
+
+// Its destructor ends the session state with the connection (SQLite calls it when the
+// connection closes). Its result is the state's address, for readStatePointer.
 void sessionMarker(sqlite3_context* context, int, sqlite3_value**) {
-    sqlite3_result_int(context, 1);
+    auto* binding = static_cast<Binding*>(sqlite3_user_data(context));
+    sqlite3_result_pointer(context, const_cast<SessionState*>(binding->state), kStatePointerType,
+                           nullptr);
+}
+
+thread_local SessionState* lastReadState = nullptr;
+
+void readStatePointer(sqlite3_context* context, int, sqlite3_value** argv) {
+    lastReadState = static_cast<SessionState*>(sqlite3_value_pointer(argv[0], kStatePointerType));
+    sqlite3_result_null(context);
+}
+
+// The state of a connection opened by another copy of the stand-in in this process (the
+// host program and the module's library each link one): asked of the connection itself,
+// whose marker function belongs to the copy that opened it. Null when it has none.
+SessionState* stateFromConnection(sqlite3* db) {
+    if (sqlite3_create_function_v2(db, "ZENTRO__SESSION_READ", 1, SQLITE_UTF8, nullptr,
+                                   readStatePointer, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return nullptr;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    lastReadState = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT ZENTRO__SESSION_READ(ZENTRO__SESSION())", -1, &stmt,
+                           nullptr) == SQLITE_OK) {
+        sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
+    return std::exchange(lastReadState, nullptr);
 }
 
 db::DateTime localNow() {
@@ -68,13 +100,18 @@ db::DateTime SessionState::now() const {
 }
 
 SessionState& sessionState(sqlite3* db) {
-    auto& reg = registry();
-    std::lock_guard lock(reg.mutex);
-    auto found = reg.states.find(db);
-    if (found == reg.states.end()) {
-        throw std::logic_error("not a connection of the suite's database stand-in");
+    {
+        auto& reg = registry();
+        std::lock_guard lock(reg.mutex);
+        auto found = reg.states.find(db);
+        if (found != reg.states.end()) {
+            return *found->second;
+        }
     }
-    return *found->second;
+    if (SessionState* opened = stateFromConnection(db)) {
+        return *opened;
+    }
+    throw std::logic_error("not a connection of the suite's database stand-in");
 }
 
 SessionState& createSessionState(sqlite3* db) {
