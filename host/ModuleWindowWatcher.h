@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+namespace zentro::host {
+
+// Watches what the module puts on screen while it is loaded: its windows, and the
+// texts of the messages it shows (message boxes and other dialogs run modally, whose
+// caption stands for the text). Without a person at the screen (taking a screenshot)
+// those are answered with their escape button as soon as they show, so that nothing
+// blocks the run.
+class ModuleWindowWatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    enum class Messages { LeftToTheUser, ClosedAtOnce };
+
+    explicit ModuleWindowWatcher(Messages messages);
+    ~ModuleWindowWatcher() override;
+
+    // Whether a window that is not a message was shown at any time.
+    bool sawWindow() const noexcept { return sawWindow_; }
+    // The window (not a message) shown last that is still visible, or null.
+    QWidget* visibleWindow() const;
+    // Texts of the messages shown, in order.
+    const QStringList& messages() const noexcept { return messages_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void modalDialogShown(QDialog* dialog);
+
+    Messages handling_;
+    bool sawWindow_ = false;
+    std::vector<QPointer<QWidget>> windows_;
+    QStringList messages_;
+};
+
+}  // namespace zentro::host

@@ -1,0 +1,45 @@
+// zentro-host: plays the suite's host for the slaughter schedule module.
+#include <QApplication>
+#include <QStandardPaths>
+#include <iostream>
+
+#include "host/HostDatabase.h"
+#include "host/HostError.h"
+#include "host/HostOptions.h"
+#include "host/HostRun.h"
+
+namespace {
+
+// Errors may carry the engine's multi-line texts; the host reports one line.
+std::string oneLine(const char* text) {
+    return QString::fromUtf8(text).simplified().toStdString();
+}
+
+zentro::host::HostDefaults hostDefaults() {
+    const std::filesystem::path dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    return {dataFolder / "demo-db",
+            zentro::host::defaultLibraryPath(QCoreApplication::applicationDirPath().toStdString())};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zentro-host"));
+    try {
+        const auto options =
+            zentro::host::parseHostOptions(QApplication::arguments(), hostDefaults());
+        if (options.helpRequested) {
+            std::cout << zentro::host::hostUsage().toStdString();
+            return zentro::host::kExitOk;
+        }
+        return zentro::host::runHost(options, zentro::host::localToday());
+    } catch (const zentro::host::HostError& error) {
+        std::cerr << "zentro-host: " << oneLine(error.what()) << std::endl;
+        return error.exitCode();
+    } catch (const std::exception& error) {
+        std::cerr << "zentro-host: " << oneLine(error.what()) << std::endl;
+        return zentro::host::kExitFailure;
+    }
+}

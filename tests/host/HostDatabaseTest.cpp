@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <string>
+
+#include "HostTempFolder.h"
+#include "host/HostDatabase.h"
+#include "host/HostError.h"
+
+namespace zentro::host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+const db::DateTime kToday = db::DateTime::date(2026, 12, 15);
+
+long long count(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    long long value = -1;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        value = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
+constexpr const char* kCompanies = "SELECT COUNT(*) FROM ZENTRO_FIS.EMPRESA";
+// Days since 1899-12-30 of 2026-12-15.
+constexpr const char* kTodaysLots =
+    "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE DATA = julianday('2026-12-15') - 2415018.5";
+
+TEST(HostDatabase, ANewFolderIsCreatedWithTheDemoPlantForToday) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "plant";
+    suite::SuiteConnection connection = openHostDatabase(folder, kToday);
+    EXPECT_TRUE(fs::exists(folder / "main.db"));
+    EXPECT_GT(count(connection.handle(), kCompanies), 0);
+    EXPECT_GT(count(connection.handle(), kTodaysLots), 0);
+}
+
+TEST(HostDatabase, AnEmptyExistingFolderIsFilledToo) {
+    TempFolder temp;
+    suite::SuiteConnection connection = openHostDatabase(temp.path(), kToday);
+    EXPECT_GT(count(connection.handle(), kCompanies), 0);
+}
+
+TEST(HostDatabase, AnExistingDatabaseIsOpenedAsItIs) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "plant";
+    long long lots = 0;
+    {
+        suite::SuiteConnection first = openHostDatabase(folder, kToday);
+        ASSERT_EQ(sqlite3_exec(first.handle(),
+                               "DELETE FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE IN "
+                               "(SELECT ID_LOTE_ABATE FROM ZENTRO_PEC.LOTE_ABATE LIMIT 1)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        lots = count(first.handle(), "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE");
+    }
+    // Another day: an existing plant keeps its days and gets no second set of rows.
+    suite::SuiteConnection again = openHostDatabase(folder, db::DateTime::date(2027, 1, 3));
+    EXPECT_EQ(count(again.handle(), "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE"), lots);
+    EXPECT_GT(count(again.handle(), kTodaysLots), 0);
+}
+
+void expectRefused(const fs::path& folder, const std::string& part) {
+    try {
+        openHostDatabase(folder, kToday);
+        FAIL() << "opened " << folder;
+    } catch (const HostError& error) {
+        EXPECT_NE(std::string(error.what()).find(part), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos)
+            << error.what();
+        EXPECT_EQ(error.exitCode(), kExitFailure);
+    }
+}
+
+TEST(HostDatabase, AFileInPlaceOfTheFolderIsRefused) {
+    TempFolder temp;
+    const fs::path file = temp.path() / "plant";
+    std::ofstream(file) << "not a folder";
+    expectRefused(file, "not a folder");
+}
+
+TEST(HostDatabase, AnUnreadableDatabaseIsRefused) {
+    TempFolder temp;
+    std::ofstream(temp.path() / "main.db") << "this is not an SQLite database, only text";
+    expectRefused(temp.path(), "cannot be opened");
+}
+
+TEST(HostDatabase, AFolderThatCannotBeCreatedIsRefusedAndLeavesNothing) {
+    TempFolder temp;
+    const fs::path blocker = temp.path() / "file";
+    std::ofstream(blocker) << "x";
+    expectRefused(blocker / "plant", "cannot");
+    EXPECT_FALSE(fs::exists(blocker / "plant"));
+}
+
+}  // namespace
+}  // namespace zentro::host

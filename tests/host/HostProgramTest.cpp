@@ -1,0 +1,170 @@
+// Runs the built zentro-host the way a person does, headless, against a folder of its own.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "HostTempFolder.h"
+#include "host/HostError.h"
+
+namespace zentro::host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome runHostProgram(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZENTRO_HOST_PROGRAM), arguments);
+    EXPECT_TRUE(process.waitForStarted(10000));
+    EXPECT_TRUE(process.waitForFinished(120000)) << "zentro-host did not end";
+    Outcome outcome;
+    outcome.exitCode =
+        process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -process.error();
+    outcome.out = process.readAllStandardOutput().toStdString();
+    outcome.err = process.readAllStandardError().toStdString();
+    return outcome;
+}
+
+// What the host itself reported: its lines on standard error. Qt's own diagnostics
+// (a headless platform's notes) may stand around them.
+std::vector<std::string> hostLines(const std::string& err) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = err.find('\n', start);
+        const std::string line = err.substr(start, end == std::string::npos ? end : end - start);
+        if (line.rfind("zentro-host: ", 0) == 0) {
+            lines.push_back(line);
+        }
+        start = end == std::string::npos ? err.size() : end + 1;
+    }
+    return lines;
+}
+
+QString text(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+QStringList withDatabase(const fs::path& folder, QStringList arguments) {
+    arguments.prepend(text(folder));
+    arguments.prepend(QStringLiteral("--db"));
+    return arguments;
+}
+
+long long sessionRowCount(const fs::path& folder) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2((folder / "ZENTRO.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    long long rows = -1;
+    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM ZENTRO_SESSION", -1, &statement, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        rows = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+bool isPng(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, sizeof signature);
+    return in && std::string(signature, 8) == std::string("\x89PNG\r\n\x1a\n", 8);
+}
+
+TEST(HostProgram, ScreenshotOfTheScheduleOverANewDemoDatabase) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "plant";
+    const fs::path picture = temp.path() / "schedule.png";
+    const Outcome outcome = runHostProgram(withDatabase(
+        folder,
+        {QStringLiteral("--language"), QStringLiteral("3"), QStringLiteral("--library"),
+         QStringLiteral(ZENTRO_MODULE_LIBRARY), QStringLiteral("--screenshot"), text(picture)}));
+    EXPECT_TRUE(fs::exists(folder / "main.db"));
+    // DBSync read the session rows the host wrote and emptied the table.
+    EXPECT_EQ(sessionRowCount(folder), 0);
+#if ZENTRO_WITH_SCHEDULE_SCREEN
+    EXPECT_EQ(outcome.exitCode, kExitOk) << outcome.err;
+    EXPECT_TRUE(isPng(picture));
+#else
+    // Until the library carries the schedule screen, its opening reports through the
+    // module's error path; the host answers that message, reports it on one line and
+    // writes no picture. Once the screen is linked in, the branch above applies.
+    EXPECT_EQ(outcome.exitCode, kExitNoScreen);
+    EXPECT_EQ(hostLines(outcome.err),
+              std::vector<std::string>{"zentro-host: the module opened no schedule screen; it "
+                                       "said: A tela de escala de abate não está disponível "
+                                       "nesta versão."});
+    EXPECT_FALSE(fs::exists(picture));
+#endif
+}
+
+void expectOneLineError(const Outcome& outcome, const std::string& start) {
+    EXPECT_EQ(outcome.exitCode, kExitFailure);
+    const auto lines = hostLines(outcome.err);
+    ASSERT_EQ(lines.size(), 1u) << outcome.err;
+    EXPECT_EQ(lines.front().rfind(start, 0), 0u) << outcome.err;
+}
+
+TEST(HostProgram, AMissingLibraryIsAOneLineError) {
+    TempFolder temp;
+    const Outcome outcome = runHostProgram(withDatabase(
+        temp.path() / "plant",
+        {QStringLiteral("--library"), text(temp.path() / "libzentro_escala_abate.so")}));
+    expectOneLineError(outcome, "zentro-host: cannot load the module library \"" +
+                                    (temp.path() / "libzentro_escala_abate.so").string() + "\": ");
+}
+
+TEST(HostProgram, ALibraryWithoutTheExportsIsAOneLineError) {
+    TempFolder temp;
+    const Outcome outcome = runHostProgram(withDatabase(
+        temp.path() / "plant",
+        {QStringLiteral("--library"), QStringLiteral(ZENTRO_HOST_TEST_FOREIGN_LIBRARY)}));
+    expectOneLineError(outcome, std::string("zentro-host: the module library \"") +
+                                    ZENTRO_HOST_TEST_FOREIGN_LIBRARY + "\" has no export DBSync");
+}
+
+TEST(HostProgram, AnUnreadableDatabaseIsAOneLineError) {
+    TempFolder temp;
+    std::ofstream(temp.path() / "main.db") << "this is not an SQLite database, only text";
+    const Outcome outcome = runHostProgram(withDatabase(temp.path(), {}));
+    expectOneLineError(outcome, "zentro-host: The suite's database ");
+}
+
+TEST(HostProgram, BadOptionsAreOneLineErrors) {
+    expectOneLineError(runHostProgram({QStringLiteral("--language"), QStringLiteral("9")}),
+                       "zentro-host: --language must be 1, 2 or 3, not \"9\"");
+    expectOneLineError(runHostProgram({QStringLiteral("--modal")}),
+                       "zentro-host: Unknown option 'modal'.");
+}
+
+TEST(HostProgram, HelpListsTheOptions) {
+    const Outcome outcome = runHostProgram({QStringLiteral("--help")});
+    EXPECT_EQ(outcome.exitCode, kExitOk);
+    for (const char* option : {"--db DIR", "--language 1|2|3", "--company N", "--non-modal",
+                               "--library PATH", "--screenshot FILE"}) {
+        EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace zentro::host

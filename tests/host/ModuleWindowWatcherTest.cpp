@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "host/ModuleWindowWatcher.h"
+#include "platform/ui/testing/TestApplication.h"
+
+namespace zentro::host {
+namespace {
+
+class ModuleWindowWatcherTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ui::testing::testApplication(); }
+};
+
+TEST_F(ModuleWindowWatcherTest, SeesAWindowShownAndForgetsItWhenHidden) {
+    ModuleWindowWatcher watcher(ModuleWindowWatcher::Messages::LeftToTheUser);
+    EXPECT_FALSE(watcher.sawWindow());
+    EXPECT_EQ(watcher.visibleWindow(), nullptr);
+    QDialog screen;
+    screen.show();
+    EXPECT_TRUE(watcher.sawWindow());
+    EXPECT_EQ(watcher.visibleWindow(), &screen);
+    screen.hide();
+    EXPECT_EQ(watcher.visibleWindow(), nullptr);
+    EXPECT_TRUE(watcher.sawWindow());
+}
+
+TEST_F(ModuleWindowWatcherTest, PopUpsAreNoWindowsOfTheModule) {
+    ModuleWindowWatcher watcher(ModuleWindowWatcher::Messages::LeftToTheUser);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Novo"));
+    menu.popup(QPoint(0, 0));
+    EXPECT_FALSE(watcher.sawWindow());
+    menu.close();
+}
+
+TEST_F(ModuleWindowWatcherTest, UnattendedAnswersMessagesAndKeepsTheirTexts) {
+    ModuleWindowWatcher watcher(ModuleWindowWatcher::Messages::ClosedAtOnce);
+    const auto answer = QMessageBox::question(nullptr, QStringLiteral("Confirmação"),
+                                              QStringLiteral("Fechar a escala?"),
+                                              QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(answer, QMessageBox::No);
+    QDialog modal;
+    modal.setWindowTitle(QStringLiteral("Erro"));
+    EXPECT_EQ(modal.exec(), QDialog::Rejected);
+    EXPECT_EQ(watcher.messages(),
+              QStringList({QStringLiteral("Fechar a escala?"), QStringLiteral("Erro")}));
+    EXPECT_FALSE(watcher.sawWindow());
+}
+
+TEST_F(ModuleWindowWatcherTest, StopsWatchingWhenItGoes) {
+    { ModuleWindowWatcher watcher(ModuleWindowWatcher::Messages::ClosedAtOnce); }
+    // Nobody answers the box any more: the test does, after checking it is still open.
+    bool stillOpen = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                stillOpen = true;
+                box->reject();
+            }
+        }
+    });
+    QMessageBox::information(nullptr, QStringLiteral("Informação"), QStringLiteral("Pronto."));
+    EXPECT_TRUE(stillOpen);
+}
+
+}  // namespace
+}  // namespace zentro::host
