@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/db/DateTime.h"
+#include "suite/routines/StatementCache.h"
 
 namespace zentro::suite::routines {
 namespace {
@@ -51,17 +52,11 @@ RoutineError RoutineError::application(std::string_view text) {
 
 // ---------------------------------------------------------------- Statement
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
-        const std::string message = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-        throw RoutineError(message);
-    }
-}
+Statement::Statement(sqlite3* db, std::string_view sql)
+    : db_(db), stmt_(takeStatement(db, sql)) {}
 
 Statement::~Statement() {
-    sqlite3_finalize(stmt_);
+    returnStatement(db_, stmt_);
 }
 
 Statement& Statement::bind(int index, const SqlValue& value) {

@@ -1,6 +1,7 @@
 # The suite's stored routines, compiled into zentro_suite.
 target_sources(zentro_suite PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RoutineSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatementCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoutineCatalog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScheduleSelection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SessionRoutines.cpp
