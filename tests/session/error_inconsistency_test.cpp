@@ -172,6 +172,10 @@ struct FailureCase {
     std::vector<std::string> blocks;
 };
 
+void PrintTo(const FailureCase& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
 class InconsistencyFailureTest : public InconsistencyTest,
                                  public ::testing::WithParamInterface<FailureCase> {};
 
