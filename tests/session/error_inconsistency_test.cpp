@@ -143,7 +143,7 @@ TEST_F(InconsistencyTest, ListsWhatTheAccountingCouldNotPostThenEmptiesTheTable)
     EXPECT_TRUE(dialogs().shown().empty());
 }
 
-TEST_F(InconsistencyTest, TheDescriptionShownIsCutAt250Characters) {
+TEST_F(InconsistencyTest, ShowsTheDateAndTheDescriptionCutAt250Characters) {
     addPending(12, 16, "NFE", std::string(300, 'x'));
     auto window = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(database());
     EXPECT_EQ(readGrid(*window).rows, 0);
@@ -153,6 +153,9 @@ TEST_F(InconsistencyTest, TheDescriptionShownIsCutAt250Characters) {
     const GridSeen seen = readGrid(*window);
     EXPECT_EQ(seen.rows, 1);
     EXPECT_EQ(seen.firstDescription, QString(250, QLatin1Char('x')));
+    const int data = window->DS_Inconsistencia()->column(QStringLiteral("DATA"));
+    EXPECT_EQ(window->DS_Inconsistencia()->index(0, data).data().toString(),
+              QStringLiteral("16/05/2024"));
     EXPECT_FALSE(seen.published);
 }
 
