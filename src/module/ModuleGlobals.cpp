@@ -4,7 +4,6 @@
 #include <charconv>
 #include <string>
 
-#include "module/ErrorMessagePresenter.h"
 #include "module/ExibeEscala.h"
 #include "session/ModuleError.h"
 #include "session/ServerLookups.h"
@@ -43,11 +42,11 @@ void requireApplication() {
 
 }  // namespace
 
-// Start-up: the search windows come first (with their own windows), then the error
-// presenter, then the data module; last the module's date format.
+// Start-up: the search windows come first (once they exist), then the error window,
+// then the data module; last the module's date format.
 ModuleGlobals::ModuleGlobals(ModuleEnvironment environment) : environment_(std::move(environment)) {
     requireApplication();
-    F_Erro_ = std::make_unique<ErrorMessagePresenter>();
+    F_Erro_ = std::make_unique<session::TF_Erro>();
     session::TDataModule_Library::Options options{
         environment_.programFolder, session::ModuleSettings::load(environment_.environment)};
     DataModule_Library_ =

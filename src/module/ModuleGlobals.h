@@ -10,11 +10,11 @@
 #include <QPointer>
 
 #include "module/ClockGuard.h"
-#include "platform/ui/ErrorHandler.h"
 #include "session/DriverRegistry.h"
 #include "session/ModuleContext.h"
 #include "session/ModuleSettings.h"
 #include "session/U_Datamodule_Library.h"
+#include "session/U_Erro.h"
 
 struct sqlite3;
 
@@ -55,7 +55,7 @@ class ModuleGlobals {
     session::TDataModule_Library* DataModule_Library() const noexcept {
         return DataModule_Library_.get();
     }
-    ui::ErrorHandler* F_Erro() const noexcept { return F_Erro_.get(); }
+    session::TF_Erro* F_Erro() const noexcept { return F_Erro_.get(); }
     // The latest schedule screen while it is alive.
     QDialog* F_AlteraEscalaAbate() const noexcept { return F_AlteraEscalaAbate_.data(); }
     // Non-modal screens kept alive (hidden once closed) until LibExit.
@@ -66,7 +66,7 @@ class ModuleGlobals {
     void freeScreens() noexcept;
 
     ModuleEnvironment environment_;
-    std::unique_ptr<ui::ErrorHandler> F_Erro_;
+    std::unique_ptr<session::TF_Erro> F_Erro_;
     std::unique_ptr<session::TDataModule_Library> DataModule_Library_;
     std::optional<session::CurrentDataModule> current_;
     std::vector<std::unique_ptr<QDialog>> screens_;

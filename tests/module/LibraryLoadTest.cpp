@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "platform/ui/testing/TestApplication.h"
@@ -48,8 +49,14 @@ class ModalWatcher {
             title_ = modal->windowTitle();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 text_ = box->text();
+            } else if (auto* memo = modal->findChild<QPlainTextEdit*>("Memo1")) {
+                text_ = memo->toPlainText();
             }
-            modal->close();
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->done(QDialog::Accepted);
+            } else {
+                modal->close();
+            }
         });
         timer_.start(10);
     }
@@ -118,8 +125,8 @@ TEST_F(LibraryLoadTest, DBSyncTakesOverTheHostsSessionAndErrorsNeverEscape) {
         openSchedule(nullptr, 1);
         EXPECT_EQ(watcher.seen(), 1);
 #if !ZENTRO_WITH_SCHEDULE_SCREEN
-        // Without the screen the user is told so, in the host's language (English).
-        EXPECT_EQ(watcher.title(), "Error");
+        // Without the screen the user is told so by the module's error window.
+        EXPECT_EQ(watcher.title(), "Mensagem");
         EXPECT_EQ(watcher.text(), "A tela de escala de abate não está disponível nesta versão.");
 #endif
     }

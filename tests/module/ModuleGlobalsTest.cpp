@@ -15,6 +15,7 @@
 #include "session/ModuleContext.h"
 #include "session/ModuleError.h"
 #include "session/ShortDateFormat.h"
+#include "session/U_Erro.h"
 #include "session/UnhandledErrors.h"
 #include "suite/SuiteDatabase.h"
 #include "suite/SuiteDriver.h"
@@ -277,12 +278,24 @@ TEST_F(ModuleGlobalsTest, LibExitFreesOnceAndLeavesNothingBehind) {
     hostExec("SELECT 1 FROM DUAL");
 }
 
-TEST_F(ModuleGlobalsTest, UnhandledErrorsReachTheInstalledPresenter) {
+TEST_F(ModuleGlobalsTest, UnhandledErrorsReachTheErrorWindowOnceInstalled) {
+    session::TF_Erro* window = globals_->F_Erro();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), "F_Erro");
+    EXPECT_EQ(session::moduleErrors().installed(), nullptr);
+
     globals_->DBSync(host_.handle());
+    EXPECT_EQ(session::moduleErrors().installed(), window);
+
+    bool wasShown = false;
+    QTimer::singleShot(0, window, [&] {
+        wasShown = window->isVisible();
+        window->SpeedButton1Click();
+    });
     session::moduleErrors().handleError(session::ModuleError("Falhou a gravação."));
-    ASSERT_EQ(dialogs_->shown().size(), 1u);
-    EXPECT_EQ(dialogs_->last().kind, ui::DialogKind::Error);
-    EXPECT_EQ(dialogs_->last().text, "Falhou a gravação.");
+    EXPECT_TRUE(wasShown);
+    EXPECT_EQ(window->sMensagemTecnica(), "Falhou a gravação.");
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
