@@ -138,8 +138,9 @@ void TF_FiltroGlobal2::Q_CriterioAfterInsert(db::DataSet& table) {
     table.field("CAMPO").setValue(CampoDefault_.toStdString());
 }
 
+// New rows go to the end, where the connector joins them to the rows before.
 void TF_FiltroGlobal2::insertRow() {
-    Q_Criterio_.insert();
+    Q_Criterio_.append();
     Q_Criterio_.post();
 }
 

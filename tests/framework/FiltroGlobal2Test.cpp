@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "BrowseWindow.h"
+#include "FrameworkFixture.h"
+#include "framework/C_FiltroGlobal2.h"
+#include "framework/CriteriaRowEditor.h"
+#include "framework/FilterError.h"
+#include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/SpeedButton.h"
+
+namespace zentro::framework {
+namespace {
+
+using testing::BrowseWindow;
+using testing::ids;
+
+class Filter : public testing::FrameworkFixture {
+  protected:
+    void SetUp() override {
+        addGado(1, "Boi", "10", "2026-03-01");
+        addGado(2, "Vaca", "20", "2026-03-02");
+        addGado(3, "x' OR '1'='1", "5", "2026-03-03");
+        addGado(4, "Touro", "7.5", "2026-03-04");
+        addGado(5, "boi", "30", "2026-04-01");
+        window_ = std::make_unique<BrowseWindow>(services());
+        window_->show();
+        ASSERT_TRUE(errors_.messages.empty());
+    }
+
+    // Runs Filter; `script` works the dialog while it is shown and closes it.
+    void runFilter(const std::function<void(TF_FiltroGlobal2&)>& script) {
+        bool ran = false;
+        QTimer::singleShot(0, window_.get(), [&] {
+            TF_FiltroGlobal2* dialog = window_->F_FiltroGlobal2();
+            ran = dialog != nullptr && dialog->isVisible();
+            if (dialog != nullptr) {
+                script(*dialog);
+                if (dialog->isVisible()) {
+                    dialog->reject();  // a script that forgot to close must not hang
+                }
+            }
+        });
+        window_->B_Filtro()->click();
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(window_->F_FiltroGlobal2(), nullptr);
+    }
+
+    // Applies the rows with OK.
+    void filterWith(const std::vector<CriteriaRow>& rows) {
+        runFilter([&](TF_FiltroGlobal2& dialog) {
+            replaceRows(dialog, rows);
+            dialog.B_OK()->click();
+        });
+    }
+
+    static void replaceRows(TF_FiltroGlobal2& dialog, const std::vector<CriteriaRow>& rows) {
+        db::Query& table = dialog.Q_Criterio();
+        while (!table.isEmpty()) {
+            table.deleteRecord();
+        }
+        for (const auto& row : rows) {
+            table.append();
+            table.field("CONECTOR").setValue(row.conector);
+            table.field("CAMPO").setValue(row.campo);
+            table.field("OPERADOR").setValue(row.operador);
+            table.field("VALOR1").setValue(row.valor1);
+            table.field("VALOR2").setValue(row.valor2);
+            table.post();
+        }
+    }
+
+    std::vector<std::string> rememberedFields() {
+        std::vector<std::string> fields;
+        db::Query& table = window_->Q_Criterio_Filtro2();
+        for (table.first(); !table.eof(); table.next()) {
+            fields.push_back(table.field("CAMPO").asText() + " " +
+                             table.field("OPERADOR").asText() + " " +
+                             table.field("VALOR1").asText());
+        }
+        return fields;
+    }
+
+    std::vector<long long> shown() { return ids(window_->MainTable()); }
+
+    std::unique_ptr<BrowseWindow> window_;
+};
+
+TEST_F(Filter, OkAppliesTheCriteriaAndRemembersThem) {
+    filterWith({{"E", "NOME", "IGUAL", "Boi", ""}, {"OU", "CODIGO", "MAIOR", "19.5", ""}});
+    auto expected = BrowseWindow::kSql;
+    expected.insert(expected.end(), {"/* Clausula WHERE */", "WHERE ", "  \"NOME\" = 'Boi'",
+                                     "OR  \"CODIGO\" > 19.5"});
+    EXPECT_EQ(window_->MainTable().sql(), expected);
+    EXPECT_EQ(shown(), (std::vector<long long>{1, 2, 5}));
+    EXPECT_EQ(rememberedFields(),
+              (std::vector<std::string>{"NOME IGUAL Boi", "CODIGO MAIOR 19.5"}));
+    EXPECT_TRUE(dialogs_.shown().empty());
+
+    // The next Filter offers the remembered rows again.
+    std::vector<std::string> offered;
+    runFilter([&](TF_FiltroGlobal2& dialog) {
+        db::Query& table = dialog.Q_Criterio();
+        for (table.first(); !table.eof(); table.next()) {
+            offered.push_back(table.field("CAMPO").asText());
+        }
+        dialog.B_Cancela()->click();
+    });
+    EXPECT_EQ(offered, (std::vector<std::string>{"NOME", "CODIGO"}));
+}
+
+TEST_F(Filter, CancelLeavesQueryAndCriteriaAsTheyWere) {
+    filterWith({{"E", "NOME", "IGUAL", "Vaca", ""}});
+    const auto sql = window_->MainTable().sql();
+    runFilter([&](TF_FiltroGlobal2& dialog) {
+        replaceRows(dialog, {{"E", "ID", "IGUAL", "1", ""}});
+        dialog.B_Cancela()->click();
+    });
+    EXPECT_EQ(window_->MainTable().sql(), sql);
+    EXPECT_EQ(shown(), (std::vector<long long>{2}));
+    EXPECT_EQ(rememberedFields(), (std::vector<std::string>{"NOME IGUAL Vaca"}));
+}
+
+struct Rejection {
+    const char* name;
+    CriteriaRow row;
+    const char* message;
+};
+
+class FilterRejection : public Filter, public ::testing::WithParamInterface<Rejection> {};
+
+TEST_P(FilterRejection, ShowsTheMessageAndChangesNothing) {
+    filterWith({{"E", "ID", "MENOR", "3", ""}});
+    const auto sql = window_->MainTable().sql();
+    filterWith({GetParam().row});
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.last().kind, ui::DialogKind::Error);
+    EXPECT_EQ(dialogs_.last().text.toStdString(), GetParam().message);
+    EXPECT_EQ(window_->MainTable().sql(), sql);
+    EXPECT_EQ(shown(), (std::vector<long long>{1, 2}));
+    EXPECT_EQ(rememberedFields(), (std::vector<std::string>{"ID MENOR 3"}));
+    EXPECT_TRUE(errors_.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterRejection,
+    ::testing::Values(
+        Rejection{"NotADate", {"E", "DATA_ABATE", "IGUAL", "3/13/2026", ""}, kInvalidDateText},
+        Rejection{"NotANumber", {"E", "ID", "IGUAL", "1 OR 1=1", ""}, kInvalidCriterionText},
+        Rejection{"ListEscape", {"E", "ID", "DENTRO", "1) OR (1=1", ""}, kInvalidCriterionText},
+        Rejection{"UnknownOperator", {"E", "ID", "PARECIDO", "1", ""}, kInvalidCriterionText}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Filter, StatementTheDatabaseRefusesIsNotApplied) {
+    // A main query that ends with a WHERE of its own cannot take a filter section.
+    window_->MainTable().setSql({"select ID, NOME from ZENTRO_PEC.GADO where ID > 0"});
+    window_->MainTable().open();
+    const auto sql = window_->MainTable().sql();
+    filterWith({{"E", "NOME", "IGUAL", "Boi", ""}});
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.last().text.toStdString(), kInvalidCriterionText);
+    EXPECT_EQ(window_->MainTable().sql(), sql);
+    EXPECT_TRUE(window_->MainTable().active());
+    EXPECT_EQ(shown().size(), 5u);
+    EXPECT_TRUE(window_->Q_Criterio_Filtro2().isEmpty());
+}
+
+TEST_F(Filter, UnknownColumnReachesTheErrorWindow) {
+    const auto sql = window_->MainTable().sql();
+    filterWith({{"E", "NOME\" = 'x' OR \"ID", "IGUAL", "1", ""}});
+    EXPECT_EQ(errors_.messages.size(), 1u);
+    EXPECT_EQ(window_->MainTable().sql(), sql);
+    EXPECT_TRUE(window_->Q_Criterio_Filtro2().isEmpty());
+}
+
+struct Match {
+    const char* name;
+    CriteriaRow row;
+    std::vector<long long> ids;
+};
+
+class FilterMatch : public Filter, public ::testing::WithParamInterface<Match> {};
+
+TEST_P(FilterMatch, SelectsExactlyTheseRows) {
+    filterWith({GetParam().row});
+    EXPECT_TRUE(dialogs_.shown().empty()) << dialogs_.last().text.toStdString();
+    EXPECT_TRUE(errors_.messages.empty()) << errors_.messages.front();
+    EXPECT_EQ(shown(), GetParam().ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnTheStandIn, FilterMatch,
+    ::testing::Values(
+        Match{"InjectionMatchesOnlyItself", {"E", "NOME", "IGUAL", "x' OR '1'='1", ""}, {3}},
+        Match{"QuoteInsideContains", {"E", "NOME", "CONTENDO", "' OR '", ""}, {3}},
+        Match{"TextIsCaseSensitive", {"E", "NOME", "INICIADO", "B", ""}, {1}},
+        Match{"EndsWith", {"E", "NOME", "FINALIZADO", "oi", ""}, {1, 5}},
+        Match{"NumberList", {"E", "ID", "DENTRO", "1, 2, 4", ""}, {1, 2, 4}},
+        Match{"TextList", {"E", "NOME", "DENTRO", "Vaca,x' OR '1'='1", ""}, {2, 3}},
+        Match{"DecimalRange", {"E", "CODIGO", "ENTRE", "7.5", "20"}, {1, 2, 4}},
+        Match{"DateWithShortDayAndMonth", {"E", "DATA_ABATE", "IGUAL", "2/3/2026", ""}, {2}},
+        Match{"DateRange", {"E", "DATA_ABATE", "ENTRE", "02/03/2026", "31/03/2026"}, {2, 3, 4}},
+        Match{"Null", {"E", "NOME", "NULO", "", ""}, {}},
+        Match{"NotEqual", {"E", "ID", "DIFERENTE", "-1", ""}, {1, 2, 3, 4, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Filter, AndBindsBeforeOr) {
+    filterWith({{"E", "ID", "IGUAL", "1", ""},
+                {"OU", "ID", "IGUAL", "2", ""},
+                {"E", "NOME", "IGUAL", "nenhum", ""}});
+    EXPECT_EQ(shown(), (std::vector<long long>{1}));
+}
+
+TEST_F(Filter, SortAndFilterKeepEachOther) {
+    const int nome = window_->DS_MainTable()->column("NOME");
+    window_->CliqueTitulo(window_->grid, nome);
+    filterWith({{"E", "ID", "MENOR", "5", ""}});
+    auto expected = BrowseWindow::kSql;
+    expected.insert(expected.end(), {"/* Clausula WHERE */", "WHERE ", "  \"ID\" < 5",
+                                     "/* Clausula ORDER BY */", "ORDER BY \"NOME\""});
+    EXPECT_EQ(window_->MainTable().sql(), expected);
+    EXPECT_EQ(shown(), (std::vector<long long>{1, 4, 2, 3}));
+
+    const int codigo = window_->DS_MainTable()->column("CODIGO");
+    window_->CliqueTitulo(window_->grid, codigo);
+    expected.back() = "ORDER BY \"CODIGO\"";
+    EXPECT_EQ(window_->MainTable().sql(), expected);
+    EXPECT_EQ(shown(), (std::vector<long long>{3, 4, 1, 2}));
+
+    // OK on an empty list removes the filter and keeps the sort.
+    filterWith({});
+    auto unfiltered = BrowseWindow::kSql;
+    unfiltered.insert(unfiltered.end(), {"/* Clausula ORDER BY */", "ORDER BY \"CODIGO\""});
+    EXPECT_EQ(window_->MainTable().sql(), unfiltered);
+    EXPECT_EQ(shown(), (std::vector<long long>{3, 4, 1, 2, 5}));
+    EXPECT_TRUE(window_->Q_Criterio_Filtro2().isEmpty());
+}
+
+TEST_F(Filter, ParametersKeepTheirValues) {
+    window_->MainTable().param("MINIMO") = 2;
+    window_->MainTable().close();
+    window_->MainTable().open();
+    filterWith({{"E", "CODIGO", "MENOR", "25", ""}});
+    EXPECT_EQ(shown(), (std::vector<long long>{2, 3, 4}));
+    EXPECT_EQ(window_->MainTable().param("MINIMO"), db::Value(2));
+}
+
+TEST_F(Filter, RowControlsEditTheCriteria) {
+    std::vector<std::string> rows;
+    bool secondLockedForEqual = false;
+    bool secondOpenForBetween = false;
+    bool firstLockedForNull = false;
+    runFilter([&](TF_FiltroGlobal2& dialog) {
+        CriteriaRowEditor* editor = dialog.rowEditor();
+        EXPECT_EQ(dialog.CampoDefault(), "ID");
+        EXPECT_EQ(editor->DBComboBox1()->count(), 4);
+        // Typing into the empty list starts a row with the defaults.
+        editor->DBEdit1()->setText("3");
+        db::Query& table = dialog.Q_Criterio();
+        EXPECT_EQ(table.recordCount(), 1);
+        EXPECT_EQ(table.field("CONECTOR").asText(), "E");
+        EXPECT_EQ(table.field("OPERADOR").asText(), "IGUAL");
+        EXPECT_EQ(table.field("CAMPO").asText(), "ID");
+        secondLockedForEqual = editor->DBEdit2()->isReadOnly();
+
+        editor->DBComboBox2()->setCurrentText("ENTRE");
+        secondOpenForBetween = !editor->DBEdit2()->isReadOnly();
+        editor->DBEdit2()->setText("9");
+        editor->DBComboBox2()->setCurrentText("MAIOR");
+        EXPECT_EQ(table.field("VALOR2").asText(), "");
+        EXPECT_EQ(table.field("VALOR1").asText(), "3");
+
+        // A second row through the navigator, then NULO empties both values.
+        dialog.findChild<QToolButton*>("nbInsert")->click();
+        EXPECT_EQ(table.recordCount(), 2);
+        editor->DBComboBox3()->setCurrentText("OU");
+        editor->DBComboBox1()->setCurrentText("NOME");
+        editor->DBEdit1()->setText("abc");
+        editor->DBComboBox2()->setCurrentText("NULO");
+        firstLockedForNull = editor->DBEdit1()->isReadOnly();
+        EXPECT_EQ(table.field("VALOR1").asText(), "");
+        dialog.B_OK()->click();
+    });
+    EXPECT_TRUE(secondLockedForEqual);
+    EXPECT_TRUE(secondOpenForBetween);
+    EXPECT_TRUE(firstLockedForNull);
+    EXPECT_TRUE(errors_.messages.empty()) << errors_.messages.front();
+    const auto& sql = window_->MainTable().sql();
+    EXPECT_EQ(std::vector<std::string>(sql.end() - 2, sql.end()),
+              (std::vector<std::string>{"  \"ID\" > 3", "OR  \"NOME\" IS NULL "}));
+    EXPECT_EQ(shown(), (std::vector<long long>{4, 5}));
+}
+
+TEST_F(Filter, NavigatorDeletesTheCurrentRowWithoutAsking) {
+    runFilter([&](TF_FiltroGlobal2& dialog) {
+        replaceRows(dialog, {{"E", "ID", "IGUAL", "1", ""}, {"E", "ID", "IGUAL", "2", ""}});
+        dialog.Q_Criterio().first();
+        dialog.findChild<QToolButton*>("nbDelete")->click();
+        EXPECT_EQ(dialog.Q_Criterio().recordCount(), 1);
+        EXPECT_EQ(dialog.Q_Criterio().field("VALOR1").asText(), "2");
+        dialog.B_OK()->click();
+    });
+    EXPECT_TRUE(dialogs_.shown().empty());
+    EXPECT_EQ(shown(), (std::vector<long long>{2}));
+}
+
+}  // namespace
+}  // namespace zentro::framework

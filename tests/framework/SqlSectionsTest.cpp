@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "framework/SqlSections.h"
+
+namespace zentro::framework {
+namespace {
+
+struct SortCase {
+    const char* name;
+    SqlLines before;
+    const char* field;
+    const char* direction;
+    SqlLines after;
+};
+
+class SortRewrite : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(SortRewrite, GivesTheExactLines) {
+    const SortCase& c = GetParam();
+    EXPECT_EQ(withSortSection(c.before, c.field, c.direction), c.after);
+}
+
+const SqlLines kBase{"select * from (", "  select ID from T where ID > :MINIMO", ") X"};
+
+SqlLines plus(SqlLines lines, const SqlLines& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortRewrite,
+    ::testing::Values(
+        SortCase{
+            "NoMarkersGetsThreeLines", kBase, "NOME", "",
+            plus(kBase, {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""})},
+        SortCase{
+            "SecondColumnReplacesTheSortSection",
+            plus(kBase, {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}),
+            "ID", "",
+            plus(kBase, {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"ID\""})},
+        SortCase{"FilterSectionStaysInPlace",
+                 plus(kBase, {"/* Clausula WHERE */", "WHERE ", "  \"ID\" = 1",
+                              "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}),
+                 "ID", "",
+                 plus(kBase, {"/* Clausula WHERE */", "WHERE ", "  \"ID\" = 1",
+                              "/* Clausula ORDER BY */", "ORDER BY \"ID\""})},
+        SortCase{
+            "MarkersWrittenBeforehandAreUsed",
+            plus(kBase, {"/* Clausula WHERE */", "/* Clausula ORDER BY */"}), "ID", "",
+            plus(kBase, {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"ID\""})},
+        SortCase{"MarkerOnTheFirstLineCountsAsNone",
+                 {"/* Clausula ORDER BY */ select ID from T"},
+                 "ID",
+                 "",
+                 {"/* Clausula ORDER BY */ select ID from T", "/* Clausula WHERE */",
+                  "/* Clausula ORDER BY */", "ORDER BY \"ID\""}},
+        SortCase{"QuoteInsideTheNameIsDoubled", kBase, "A\"B", "",
+                 plus(kBase,
+                      {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"A\"\"B\""})},
+        SortCase{"DirectionFollowsTheName", kBase, "ID", "DESC",
+                 plus(kBase, {"/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                              "ORDER BY \"ID\" DESC"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SortRewrite, RepeatedClicksDoNotGrowTheStatement) {
+    SqlLines lines = kBase;
+    for (const char* field : {"ID", "NOME", "ID", "ID"}) {
+        lines = withSortSection(lines, field);
+    }
+    EXPECT_EQ(lines.size(), kBase.size() + 3);
+    EXPECT_EQ(lines.back(), "ORDER BY \"ID\"");
+}
+
+TEST(StatementSections, SplitsBodyAndSortAndDropsTheFilter) {
+    const auto sections =
+        splitSections(plus(kBase, {"/* Clausula WHERE */", "WHERE ", "  \"ID\" = 1",
+                                   "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+    EXPECT_EQ(sections.body, kBase);
+    EXPECT_EQ(sections.sort, (SqlLines{"/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+
+    const auto plain = splitSections(kBase);
+    EXPECT_EQ(plain.body, kBase);
+    EXPECT_TRUE(plain.sort.empty());
+}
+
+TEST(StatementSections, LastMarkerLineIgnoresTheFirstLine) {
+    EXPECT_EQ(lastMarkerLine({"/* Clausula WHERE */"}, kWhereMarker), -1);
+    EXPECT_EQ(
+        lastMarkerLine({"x", "/* Clausula WHERE */", "y", "/* Clausula WHERE */"}, kWhereMarker),
+        3);
+    EXPECT_EQ(lastMarkerLine(kBase, kOrderByMarker), -1);
+}
+
+}  // namespace
+}  // namespace zentro::framework
