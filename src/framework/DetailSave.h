@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace zentro::db {
+class Query;
+}
+
+namespace zentro::framework {
+
+// Called inside a save or delete, after the cached changes were applied and before
+// the commit; true after a delete. An exception from it undoes the whole save.
+using CommitHook = std::function<void(bool deleted)>;
+
+// Posts the row being edited or inserted and stores it through the query's update
+// object, in a transaction that joins one already open (its opener then commits it).
+// On failure everything this save wrote is undone, the row is back in the state it had
+// (insert or edit) with the values it had when it left, and the error is raised again.
+// A before-post check that refuses leaves the row as the check left it.
+void saveDetailRow(db::Query& table, const CommitHook& onCommit);
+
+// Deletes the current row and stores the delete the same way. On failure every cached
+// change is discarded, the deleted row is back where it was, and the error is raised
+// again.
+void deleteDetailRow(db::Query& table, const CommitHook& onCommit);
+
+}  // namespace zentro::framework
