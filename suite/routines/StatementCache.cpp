@@ -24,9 +24,10 @@ struct Caches {
     std::map<sqlite3*, IdleStatements> byConnection;
 };
 
+// Never destroyed: a connection closed during the program's exit still finds it.
 Caches& caches() {
-    static Caches instance;
-    return instance;
+    static Caches* instance = new Caches;
+    return *instance;
 }
 
 void finalizeAll(IdleStatements& idle) {
