@@ -56,15 +56,17 @@ TEST(HostDatabase, AnExistingDatabaseIsOpenedAsItIs) {
     {
         suite::SuiteConnection first = openHostDatabase(folder, kToday);
         ASSERT_EQ(sqlite3_exec(first.handle(),
-                               "DELETE FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE IN "
-                               "(SELECT ID_LOTE_ABATE FROM ZENTRO_PEC.LOTE_ABATE LIMIT 1)",
+                               "INSERT INTO ZENTRO.ZENTRO_SESSION (NAME, C_VALUE, N_VALUE)"
+                               " VALUES ('MARK', 'kept', 1)",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         lots = count(first.handle(), "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE");
     }
-    // Another day: an existing plant keeps its days and gets no second set of rows.
+    // Another day: an existing plant keeps its rows and gets no second set.
     suite::SuiteConnection again = openHostDatabase(folder, db::DateTime::date(2027, 1, 3));
     EXPECT_EQ(count(again.handle(), "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE"), lots);
+    EXPECT_EQ(
+        count(again.handle(), "SELECT COUNT(*) FROM ZENTRO.ZENTRO_SESSION WHERE NAME = 'MARK'"), 1);
     EXPECT_GT(count(again.handle(), kTodaysLots), 0);
 }
 

@@ -98,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--company", "-3"},
                        "--company must be a company code (a whole number from 1), not \"-3\""},
         BadCommandLine{{"--screenshot", " "}, "--screenshot needs a value"},
-        BadCommandLine{{"plant"}, "unexpected argument \"plant\""}));
+        BadCommandLine{{"plant"}, "unexpected argument \"plant\""}),
+    [](const testing::TestParamInfo<BadCommandLine>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 }  // namespace
 }  // namespace zentro::host

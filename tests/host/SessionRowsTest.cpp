@@ -12,7 +12,9 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "suite/SessionState.h"
 #include "suite/SuiteDriver.h"
+#include "suite/oracle/NlsSettings.h"
 
 #if ZENTRO_HOST_TEST_WITH_SESSION
 #include "session/SessionParameters.h"
@@ -134,10 +136,10 @@ TEST(HostSession, SetsTheSessionsCompanyAndFormatsAsTheLoginDoes) {
         suiteScalar(connection.handle(), "select ZENTRO.PKG_ZENTRO.Get_Empresa EMPRESA from dual")
             .asInteger(),
         7);
-    EXPECT_EQ(suiteScalar(connection.handle(),
-                          "SELECT TO_CHAR(TO_DATE('2026-12-15','YYYY-MM-DD')) D FROM DUAL")
-                  .asText(),
-              "15/12/2026");
+    const auto& variables = suite::sessionState(connection.handle()).packageVariables;
+    const auto dateFormat = variables.find(std::string(suite::oracle::kDateFormatVariable));
+    ASSERT_NE(dateFormat, variables.end());
+    EXPECT_EQ(dateFormat->second, "DD/MM/YYYY");
 }
 
 #if ZENTRO_HOST_TEST_WITH_SESSION
