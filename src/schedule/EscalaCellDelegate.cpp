@@ -1,0 +1,65 @@
+#include "schedule/EscalaCellDelegate.h"
+
+#include <cmath>
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "platform/ui/DatasetTableModel.h"
+#include "schedule/EscalaColourRule.h"
+
+namespace zentro::schedule {
+
+QString formatHeads(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        return {};
+    }
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok) {
+        return value.toString();
+    }
+    static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    return brazil.toString(static_cast<qlonglong>(std::llround(number)));
+}
+
+EscalaCellDelegate::EscalaCellDelegate(ui::DatasetTableModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), model_(&model) {}
+
+QDateTime EscalaCellDelegate::dateAt(int row, const char* field) const {
+    const int column = model_->column(QString::fromUtf8(field));
+    if (column < 0) {
+        return {};
+    }
+    return model_->index(row, column).data(Qt::EditRole).toDateTime();
+}
+
+QColor EscalaCellDelegate::textColour(int row) const {
+    const bool late =
+        inicioNaoLiberado(dateAt(row, "INICIO_ABATE_LIBERADO"), dateAt(row, "PREVISAO_INICIO"));
+    return late ? kCorNaoLiberado : QColor(Qt::black);
+}
+
+bool EscalaCellDelegate::isFocusedRow(int row) const {
+    return row == model_->currentRow();
+}
+
+void EscalaCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                         const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (model_->fieldName(index.column())
+            .compare(QStringLiteral("QUANTIDADE"), Qt::CaseInsensitive) == 0) {
+        option->text = formatHeads(index.data(Qt::EditRole));
+    }
+    // The row's own colours win over the style's selection colours.
+    option->state &= ~QStyle::State_Selected;
+    option->state &= ~QStyle::State_HasFocus;
+    if (isFocusedRow(index.row())) {
+        option->backgroundBrush = QBrush(kCorFundoFocado);
+        option->palette.setColor(QPalette::Text, Qt::white);
+    } else {
+        option->palette.setColor(QPalette::Text, textColour(index.row()));
+    }
+}
+
+}  // namespace zentro::schedule

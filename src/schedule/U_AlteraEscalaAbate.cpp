@@ -1,0 +1,566 @@
+#include "schedule/U_AlteraEscalaAbate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <cmath>
+#include <exception>
+
+#include "platform/db/Database.h"
+#include "platform/ui/DatasetCursorLink.h"
+#include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/SpeedButton.h"
+#include "schedule/EscalaBandedHeader.h"
+#include "schedule/EscalaCellDelegate.h"
+#include "schedule/EscalaScreenMainTable.h"
+#include "schedule/EscalaTotalsPanel.h"
+#include "session/CompanyLookups.h"
+#include "session/ServerLookups.h"
+
+namespace zentro::schedule {
+
+const QString TF_AlteraEscalaAbate::kFechar = QStringLiteral("Fec&har");
+const QString TF_AlteraEscalaAbate::kDesfazerFechar = QStringLiteral("&Desfazer Fechar");
+const QString TF_AlteraEscalaAbate::kComandoIndisponivel =
+    QStringLiteral("Comando não disponível nesta versão.");
+
+namespace {
+
+// A key no company or line has: the choice of an empty list matches no row.
+constexpr long long kSemEscolha = -1;
+// The day's heads must fit into this many hours of slaughter.
+constexpr int kHorasAbate = 23;
+
+db::DateTime toDateTime(const QDate& date) {
+    return db::DateTime::date(date.year(), date.month(), date.day());
+}
+
+db::Value currentValue(db::DataSet& dataSet, const char* field) {
+    if (!dataSet.active() || dataSet.isEmpty()) {
+        return {};
+    }
+    return dataSet.field(field).value();
+}
+
+}  // namespace
+
+TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& services, Options options,
+                                           QWidget* parent)
+    : TCF_AlteraEscalaAbate(services, parent),
+      options_(std::move(options)),
+      queries_(*services.database) {
+    prepareScheduleMainTable(MainTable(), UPD_MainTable());
+    setCxGridBandTV(grdEscala());
+    new ui::DatasetCursorLink(grdEscala()->selectionModel(), DS_MainTable(), *services.errors);
+    connect(DS_MainTable(), &QAbstractItemModel::modelReset, this, [this] {
+        gridLayout_.apply(*grdEscala(), *DS_MainTable(), *grdEscalaDBBandedTableView1());
+    });
+    connect(DS_MainTable(), &ui::DatasetTableModel::currentRowChanged, grdEscala()->viewport(),
+            [this] { grdEscala()->viewport()->update(); });
+    markUnavailable();
+    bindScreenCommands();
+    bindMainTableEvents();
+    AdrockDateTimeEdit1()->installEventFilter(this);
+    FormCreate();
+}
+
+TF_AlteraEscalaAbate::~TF_AlteraEscalaAbate() {
+    // The base closes MainTable; its handlers must not reach this part of the window.
+    MainTable().events() = {};
+    MainTable().close();
+}
+
+// ---------------------------------------------------------------- commands and states
+
+void TF_AlteraEscalaAbate::markUnavailable() {
+    for (ui::SpeedButton* button : {B_Novo(), B_Altera(), B_Exclui(), B_Print(), SpeedButton4(),
+                                    b_Exportar(), btnSolicitarMonitoramento()}) {
+        button->setProperty("unavailable", true);
+        button->setEnabled(false);
+        button->setToolTip(kComandoIndisponivel);
+        button->setToolTipDuration(-1);
+    }
+    // The hint machinery must not bring the hint back over the notice.
+    for (ui::SpeedButton* button : {B_Novo(), B_Altera(), B_Exclui(), B_Print(), SpeedButton4(),
+                                    b_Exportar(), btnSolicitarMonitoramento()}) {
+        button->setShowHint(false);
+        button->setToolTip(kComandoIndisponivel);
+    }
+}
+
+bool TF_AlteraEscalaAbate::commandAvailable(const QAbstractButton* button) const {
+    return !button->property("unavailable").toBool();
+}
+
+bool TF_AlteraEscalaAbate::commandAllowed(const QAbstractButton* button) const {
+    return wanted_.value(button, false) && [&] {
+        auto* self = const_cast<TF_AlteraEscalaAbate*>(this);
+        // The user's rights and the need of a current lot hold over every rule.
+        if (button == B_Novo()) {
+            return !NO_Insert();
+        }
+        const bool rows = self->hasRows();
+        if (button == B_Exclui()) {
+            return !NO_Delete() && rows;
+        }
+        if (button == B_Altera() || button == SpeedButton1() || button == SpeedButton3()) {
+            return rows;
+        }
+        return true;
+    }();
+}
+
+void TF_AlteraEscalaAbate::refreshCommand(ui::SpeedButton* button) {
+    button->setEnabled(commandAllowed(button) && commandAvailable(button));
+    // Menu items follow their buttons.
+    const QString item = button == B_Novo()     ? QStringLiteral("Novo1")
+                         : button == B_Altera() ? QStringLiteral("Altera1")
+                         : button == B_Exclui() ? QStringLiteral("Exclui1")
+                         : button == B_Print()  ? QStringLiteral("Imprime1")
+                                                : QString();
+    if (!item.isEmpty()) {
+        if (auto* action = findChild<QAction*>(item)) {
+            action->setEnabled(button->isEnabled());
+        }
+    }
+}
+
+void TF_AlteraEscalaAbate::setCommand(ui::SpeedButton* button, bool wanted) {
+    wanted_[button] = wanted;
+    refreshCommand(button);
+}
+
+// The browse base has just set its commands from the rights and the rows: adopt them as
+// the rules' states, then apply availability.
+void TF_AlteraEscalaAbate::takeBaseCommandStates() {
+    for (ui::SpeedButton* button : {B_Novo(), B_Altera(), B_Exclui(), B_Print()}) {
+        setCommand(button, button->isEnabled());
+    }
+}
+
+void TF_AlteraEscalaAbate::setEditGroup(bool enabled, bool exceptExport) {
+    for (ui::SpeedButton* button :
+         {B_Novo(), B_Altera(), B_Exclui(), SpeedButton1(), SpeedButton3()}) {
+        setCommand(button, enabled);
+    }
+    if (!exceptExport) {
+        setCommand(b_Exportar(), enabled);
+    }
+}
+
+db::Value TF_AlteraEscalaAbate::parametro(db::Query& query, const char* field) {
+    if (!query.active() || query.isEmpty()) {
+        return {};
+    }
+    const auto found = query.findField(field);
+    return found ? found->value() : db::Value();
+}
+
+bool TF_AlteraEscalaAbate::fechamentoEscala() {
+    const db::Value value = parametro(Q_Parametros(), "FECHAMENTO_ESCALA_ABATE");
+    return !value.isNull() && value.asInteger() == 1;
+}
+
+bool TF_AlteraEscalaAbate::hasRows() {
+    return MainTable().active() && !MainTable().isEmpty();
+}
+
+void TF_AlteraEscalaAbate::RegraFechamento() {
+    if (fechamentoEscala()) {
+        setEditGroup(SpeedButton4()->text() != kDesfazerFechar, false);
+    }
+}
+
+void TF_AlteraEscalaAbate::AtivaBotoes() {
+    if (!hasRows()) {
+        setCommand(SpeedButton1(), false);
+        setCommand(SpeedButton3(), false);
+    } else {
+        bool movable = true;
+        if (fechamentoEscala()) {
+            const db::Value abatidos = parametro(queries_.Q_CarcacaPesagem(), "abatidos");
+            movable = abatidos.isNull() || abatidos.asInteger() == 0;
+        }
+        setCommand(SpeedButton1(), movable);
+        setCommand(SpeedButton3(), movable);
+    }
+    if (!SpeedButton4()->isHidden()) {
+        estadoPesagem(selecao());
+        RegraFechamento();
+    }
+}
+
+// ---------------------------------------------------------------- selection
+
+ScheduleSelection TF_AlteraEscalaAbate::selecao() {
+    ScheduleSelection selection;
+    selection.date = toDateTime(AdrockDateTimeEdit1()->date());
+    selection.company = chosenKey(q_empresa(), "CODIGO_EMPRESA");
+    selection.line = chosenKey(Q_Linha(), "ID_LINHA_PRODUCAO");
+    return selection;
+}
+
+void TF_AlteraEscalaAbate::setDataAbate(const QDate& date) {
+    AdrockDateTimeEdit1()->setDate(date);
+}
+
+long long TF_AlteraEscalaAbate::chosenKey(db::Query& query, const char* keyField) {
+    const db::Value key = currentValue(query, keyField);
+    return key.isNull() ? kSemEscolha : key.asInteger();
+}
+
+void TF_AlteraEscalaAbate::fillList(QComboBox* list, db::Query& query, const char* keyField) {
+    const QSignalBlocker quiet(list);
+    list->clear();
+    if (!query.active()) {
+        return;
+    }
+    const auto key = query.findField(keyField);
+    const auto description = query.findField("DESCRICAO");
+    for (int row = 0; row < query.recordCount(); ++row) {
+        const auto text = description ? query.valueAt(row, description->index()).asText() : "";
+        const auto id = key ? query.valueAt(row, key->index()).asInteger() : 0;
+        list->addItem(QString::fromStdString(text), QVariant::fromValue<qlonglong>(id));
+    }
+    list->setCurrentIndex(-1);
+}
+
+void TF_AlteraEscalaAbate::choose(QComboBox* list, db::Query& query, const char* keyField,
+                                  const db::Value& key) {
+    const QSignalBlocker quiet(list);
+    if (!key.isNull() && query.active() && query.locate(keyField, key)) {
+        list->setCurrentIndex(query.recNo() - 1);
+    } else {
+        list->setCurrentIndex(-1);  // no choice shown; the list's current row stays
+    }
+}
+
+void TF_AlteraEscalaAbate::chooseRow(QComboBox* list, db::Query& query, int index) {
+    const QSignalBlocker quiet(list);
+    if (index >= 0 && index < query.recordCount()) {
+        query.setRecNo(index + 1);
+        list->setCurrentIndex(index);
+    } else {
+        list->setCurrentIndex(-1);
+    }
+}
+
+std::string TF_AlteraEscalaAbate::formaEscalaAbate(long long company) {
+    db::Query forma(*services().database);
+    forma.setSql({"select forma_escala_abate ", "  from zentro_pec.parametros ",
+                  " where codigo_empresa = :codigo_empresa "});
+    forma.param("codigo_empresa") = company;
+    forma.open();
+    return forma.isEmpty() ? std::string() : forma.field("forma_escala_abate").asText();
+}
+
+// Reloads the lines of the screen's company; the line list is open for a choice only
+// where the company schedules line by line.
+void TF_AlteraEscalaAbate::carregaLinhas(std::optional<db::Value> manterLinha) {
+    const long long company = chosenKey(q_empresa(), "CODIGO_EMPRESA");
+    const std::string forma = formaEscalaAbate(company);
+    queries_.reopenLinha(company);
+    fillList(DBLookupComboBoxLinha(), Q_Linha(), "ID_LINHA_PRODUCAO");
+    DBLookupComboBoxLinha()->setEnabled(forma == "L");
+    if (manterLinha) {
+        choose(DBLookupComboBoxLinha(), Q_Linha(), "ID_LINHA_PRODUCAO", *manterLinha);
+    }
+}
+
+// ---------------------------------------------------------------- window events
+
+void TF_AlteraEscalaAbate::FormCreate() {
+    queries_.reopenEmpresa();
+    fillList(DBLookupComboBox1(), q_empresa(), "CODIGO_EMPRESA");
+    choose(DBLookupComboBox1(), q_empresa(), "CODIGO_EMPRESA",
+           db::Value(static_cast<long long>(session::EmpresaAtual(*services().database))));
+    carregaLinhas(std::nullopt);
+    DBLookupComboBox1()->setFocus();
+}
+
+void TF_AlteraEscalaAbate::FormShow() {
+    queries_.reopenTestaMetodo();
+    choose(DBLookupComboBox1(), q_empresa(), "CODIGO_EMPRESA",
+           db::Value(static_cast<long long>(session::EmpresaAtual(*services().database))));
+    if (DBLookupComboBoxLinha()->isEnabled()) {
+        chooseRow(DBLookupComboBoxLinha(), Q_Linha(), 0);
+    } else {
+        choose(DBLookupComboBoxLinha(), Q_Linha(), "ID_LINHA_PRODUCAO", db::Value(0));
+    }
+    queries_.reopenParametros(chosenKey(q_empresa(), "CODIGO_EMPRESA"));
+    setDataAbate(options_.today());
+    TCF_AlteraEscalaAbate::FormShow();
+    takeBaseCommandStates();
+    B_LocalizaClick();
+    lerUltimaSequencia();
+    decideColunasEComandos();
+    DBLookupComboBox1()->setFocus();
+}
+
+// Decided once, for the company chosen at show.
+void TF_AlteraEscalaAbate::decideColunasEComandos() {
+    const db::Value procedencia = parametro(Q_Parametros(), "IMPRIME_PROCEDENCIA");
+    if (!procedencia.isNull() && procedencia.asInteger() == 1) {
+        gridLayout_.setShown(QStringLiteral("PROCEDENCIA"), false);
+        gridLayout_.setShown(QStringLiteral("ESPECIE"), true);
+    } else {
+        gridLayout_.setShown(QStringLiteral("OBSERVACAO_RECEBIMENTO"), true);
+        gridLayout_.setShown(QStringLiteral("PROCEDENCIA"), false);
+    }
+    const bool fechamento = fechamentoEscala();
+    SpeedButton4()->setVisible(fechamento);
+    DBText5()->setVisible(fechamento);
+    DBText6()->setVisible(fechamento);
+    // With closing in use a hidden export button takes no room on the toolbar.
+    b_Exportar()->setFixedWidth(fechamento && b_Exportar()->isHidden() ? 0 : kLarguraExportar);
+    const db::Value local = parametro(Q_Parametros(), "LOCAL_RECEBIMENTO_ANIMAIS");
+    if (!local.isNull()) {
+        gridLayout_.setPensCaption(QString::fromStdString(local.asText()));
+    }
+    const db::Value nicePlanet =
+        parametro(queries_.Q_ParametroOrdemCompra(), "UTILIZA_INTEGRACAO_NICEPLANET");
+    const bool monitoramento = !nicePlanet.isNull() && nicePlanet.asInteger() == 1;
+    btnSolicitarMonitoramento()->setVisible(monitoramento);
+    gridLayout_.setMonitoringBandShown(monitoramento);
+    gridLayout_.apply(*grdEscala(), *DS_MainTable(), *grdEscalaDBBandedTableView1());
+}
+
+void TF_AlteraEscalaAbate::FormClose() {
+    queries_.Q_TestaMetodo().close();
+    TCF_AlteraEscalaAbate::FormClose();
+}
+
+bool TF_AlteraEscalaAbate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == AdrockDateTimeEdit1() && event->type() == QEvent::FocusOut) {
+        guard().run([this] { AdrockDateTimeEdit1Exit(); });
+    }
+    return TCF_AlteraEscalaAbate::eventFilter(watched, event);
+}
+
+void TF_AlteraEscalaAbate::bindScreenCommands() {
+    guard().bind(SpeedButton3(), [this] { SpeedButton3Click(); });
+    guard().bind(SpeedButton1(), [this] { SpeedButton1Click(); });
+    for (QComboBox* list : {DBLookupComboBox1(), DBLookupComboBoxLinha()}) {
+        connect(list, &QComboBox::activated, this, [this, list](int index) {
+            guard().run([this, list, index] {
+                chooseRow(list, list == DBLookupComboBox1() ? q_empresa() : Q_Linha(), index);
+                DBLookupComboBox1CloseUp();
+            });
+        });
+    }
+}
+
+void TF_AlteraEscalaAbate::bindMainTableEvents() {
+    auto& events = MainTable().events();
+    events.afterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
+    events.afterScroll = [this](db::DataSet& d) { MainTableAfterScroll(d); };
+    events.beforeDelete = [this](db::DataSet& d) { MainTableBeforeDelete(d); };
+}
+
+// ---------------------------------------------------------------- search
+
+void TF_AlteraEscalaAbate::B_LocalizaClick() {
+    TCF_AlteraEscalaAbate::B_LocalizaClick();
+    const ScheduleSelection selection = selecao();
+    queries_.reopenParametros(selection.company);
+    queries_.reopenParametroOrdemCompra(selection.company);
+    verificaQuantidadeAbate(selection);
+    abreEscala(selection);
+    estadoExportacao(selection);
+    estadoPesagem(selection);
+    RegraFechamento();
+}
+
+// Raises the company's slaughter rate so that the day's heads fit into 23 hours; it is
+// never lowered.
+void TF_AlteraEscalaAbate::verificaQuantidadeAbate(const ScheduleSelection& selection) {
+    queries_.reopenValidaQuantidade(selection);
+    db::Query& totals = queries_.Q_ValidaQuantidade();
+    if (totals.isEmpty()) {
+        return;
+    }
+    const db::Value total = totals.field("QUANTIDADE_TOTAL").value();
+    const db::Value rate = parametro(Q_Parametros(), "QUANTIDADE_CABECA_ABATE_HORA");
+    const double heads = total.isNull() ? 0.0 : total.asFloat();
+    const double current = rate.isNull() ? 0.0 : rate.asFloat();
+    const auto needed = static_cast<long long>(std::floor(heads / kHorasAbate + 1));
+    if (static_cast<double>(needed) <= current) {
+        return;
+    }
+    db::Query update(*services().database);
+    update.setSql({"UPDATE ZENTRO_PEC.PARAMETROS ",
+                   "   SET QUANTIDADE_CABECA_ABATE_HORA = :QUANTIDADE ",
+                   " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
+    update.param("QUANTIDADE") = needed;
+    update.param("CODIGO_EMPRESA") = selection.company;
+    update.exec();
+}
+
+void TF_AlteraEscalaAbate::abreEscala(const ScheduleSelection& selection) {
+    MainTable().close();
+    MainTable().param("DATA_ABATE") = db::Value(selection.date.dateOnly());
+    MainTable().param("CODIGO_EMPRESA") = selection.company;
+    MainTable().param("ID_LINHA_PRODUCAO") = selection.line;
+    MainTable().open();
+}
+
+void TF_AlteraEscalaAbate::estadoExportacao(const ScheduleSelection& selection) {
+    try {
+        queries_.reopenUsuario();
+        if (queries_.Q_Usuario().isEmpty()) {
+            b_Exportar()->setVisible(false);
+            return;
+        }
+        b_Exportar()->setVisible(true);
+        queries_.reopenINAC(selection.date, selection.company);
+        if (!queries_.Q_INAC().isEmpty()) {
+            setEditGroup(false, false);  // an exported day is not edited
+        } else {
+            setEditGroup(true, true);
+            setCommand(b_Exportar(), hasRows());
+        }
+    } catch (const std::exception&) {
+        // The export state is advisory: when it cannot be read the commands stay as
+        // they were.
+    }
+}
+
+void TF_AlteraEscalaAbate::estadoPesagem(const ScheduleSelection& selection) {
+    queries_.reopenCarcacaPesagem(selection);
+    setCommand(SpeedButton4(), hasRows());
+}
+
+void TF_AlteraEscalaAbate::DBLookupComboBox1CloseUp() {
+    std::optional<db::Value> line;
+    if (DBLookupComboBoxLinha()->currentIndex() >= 0) {
+        line = currentValue(Q_Linha(), "ID_LINHA_PRODUCAO");
+    }
+    carregaLinhas(line);
+    B_LocalizaClick();
+    lerUltimaSequencia();
+}
+
+void TF_AlteraEscalaAbate::AdrockDateTimeEdit1Exit() {
+    B_LocalizaClick();
+}
+
+// ---------------------------------------------------------------- sequence and moves
+
+void TF_AlteraEscalaAbate::PegaSequencia(const std::optional<QDate>& dataDetalhe) {
+    ScheduleSelection selection = selecao();
+    if (dataDetalhe) {
+        selection.date = toDateTime(*dataDetalhe);
+    }
+    queries_.reopenSequencia(selection);
+}
+
+void TF_AlteraEscalaAbate::lerUltimaSequencia() {
+    PegaSequencia();
+    UltimaSequencia_ = hasRows() ? queries_.ultimaSequencia() : 0;
+}
+
+void TF_AlteraEscalaAbate::SpeedButton3Click() {
+    moveLote(SpeedButton3(), "ADIANTA_ABATE");
+}
+
+void TF_AlteraEscalaAbate::SpeedButton1Click() {
+    moveLote(SpeedButton1(), "RETARDA_ABATE");
+}
+
+void TF_AlteraEscalaAbate::moveLote(ui::SpeedButton* button, const char* routine) {
+    if (!button->isEnabled()) {
+        return;
+    }
+    const ScheduleSelection selection = selecao();
+    db::Query move(*services().database);
+    move.setSql({"BEGIN",
+                 std::string("ZENTRO_PEC.PKG_LOTE_ABATE.") + routine +
+                     "(:ID_LOTE_ABATE, :DATA, :CODIGO_EMPRESA, :ID_LINHA_PRODUCAO);",
+                 "COMMIT;", "END;"});
+    move.param("ID_LOTE_ABATE") = currentValue(MainTable(), "id_lote_abate");
+    move.param("DATA") = db::Value(selection.date.dateOnly());
+    move.param("CODIGO_EMPRESA") = selection.company;
+    move.param("ID_LINHA_PRODUCAO") = selection.line;
+    move.exec();
+    Reposiciona_Registro();
+}
+
+void TF_AlteraEscalaAbate::Reposiciona_Registro() {
+    const db::Value lote = currentValue(MainTable(), "id_lote_abate");
+    MainTable().close();
+    MainTable().open();
+    if (!lote.isNull()) {
+        MainTable().locate("ID_LOTE_ABATE", lote);
+    }
+    if (!SpeedButton4()->isHidden()) {
+        estadoPesagem(selecao());
+        RegraFechamento();
+    }
+}
+
+// ---------------------------------------------------------------- data events
+
+void TF_AlteraEscalaAbate::MainTableAfterOpen(db::DataSet& dataSet) {
+    TCF_AlteraEscalaAbate::MainTableAfterOpen(dataSet);
+    takeBaseCommandStates();
+    AtivaBotoes();
+    showCurrentRow();
+}
+
+void TF_AlteraEscalaAbate::MainTableAfterPost(db::DataSet& dataSet) {
+    TCF_AlteraEscalaAbate::MainTableAfterPost(dataSet);
+    takeBaseCommandStates();
+}
+
+void TF_AlteraEscalaAbate::MainTableAfterDelete(db::DataSet& dataSet) {
+    TCF_AlteraEscalaAbate::MainTableAfterDelete(dataSet);
+    takeBaseCommandStates();
+}
+
+void TF_AlteraEscalaAbate::MainTableAfterScroll(db::DataSet& dataSet) {
+    if (!SpeedButton4()->isHidden() && dataSet.active() && !dataSet.isEmpty()) {
+        const bool aberta = dataSet.field("data_fechamento").isNull();
+        SpeedButton4()->setText(aberta ? kFechar : kDesfazerFechar);
+    }
+    showCurrentRow();
+}
+
+// The totals and who closed the schedule, as the current row tells them.
+void TF_AlteraEscalaAbate::showCurrentRow() {
+    Panel5()->mostra(MainTable());
+    const auto text = [this](const char* field) {
+        const db::Value value = currentValue(MainTable(), field);
+        return value.isNull() ? QString() : QString::fromStdString(value.asText());
+    };
+    DBText5()->setText(text("USUARIO_FECHAMENTO"));
+    DBText6()->setText(text("DATA_FECHAMENTO"));
+    grdEscala()->viewport()->update();
+}
+
+void TF_AlteraEscalaAbate::MainTableAfterInsert(db::DataSet& dataSet) {
+    PegaSequencia();
+    UltimaSequencia_ = queries_.ultimaSequencia();
+    const std::int64_t id =
+        session::ProximoSequencial(*services().database, "ZENTRO_PEC.SQ_LOTE_ABATE");
+    dataSet.field("ID_LOTE_ABATE").setValue(db::Value(static_cast<long long>(id)));
+    dataSet.field("DATA").setValue(db::Value(selecao().date.dateOnly()));
+    dataSet.field("SEQUENCIA").setValue(db::Value(UltimaSequencia_ + 1));
+    dataSet.field("RASTREADO").setValue(db::Value(0));
+    dataSet.field("SITUACAO_LOTE").setValue(db::Value("C"));
+    dataSet.field("EMERGENCIA").setValue(db::Value(0));
+}
+
+// The lot's prices go with it, in the transaction the delete runs in.
+void TF_AlteraEscalaAbate::MainTableBeforeDelete(db::DataSet& dataSet) {
+    db::Query prices(*services().database);
+    prices.setSql({" BEGIN ", "DELETE FROM zentro_pec.lote_abate_preco  ",
+                   "  WHERE id_lote_abate = :ID_LOTE_ABATE; ", " END ; "});
+    prices.param("ID_LOTE_ABATE") = dataSet.field("ID_LOTE_ABATE").value();
+    prices.exec();
+}
+
+}  // namespace zentro::schedule

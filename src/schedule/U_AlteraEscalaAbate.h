@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <functional>
+#include <optional>
+
+#include "schedule/C_AlteraEscalaAbate.h"
+#include "schedule/EscalaAbateQueries.h"
+#include "schedule/EscalaGridColumns.h"
+
+class QAbstractButton;
+
+namespace zentro::schedule {
+
+// The slaughter schedule screen: for the company, production line and date chosen, the
+// day's lots in slaughter order, their totals and colours, moving a lot earlier or later,
+// and the command states that follow from the user's rights, the export of the day, the
+// weighing already started and the company's closing rule.
+class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate {
+    Q_OBJECT
+
+  public:
+    struct Options {
+        // Today's local date, the date the screen opens on.
+        std::function<QDate()> today = [] { return QDate::currentDate(); };
+    };
+
+    // The captions of SpeedButton4 that tell an open schedule from a closed one.
+    static const QString kFechar;
+    static const QString kDesfazerFechar;
+    // What an unavailable command says when pointed at.
+    static const QString kComandoIndisponivel;
+
+    // Runs the creation handler; its failures reach the caller.
+    TF_AlteraEscalaAbate(const framework::FormServices& services, Options options,
+                         QWidget* parent = nullptr);
+    ~TF_AlteraEscalaAbate() override;
+
+    EscalaAbateQueries& queries() noexcept { return queries_; }
+    db::Query& q_empresa() noexcept { return queries_.q_empresa(); }
+    db::Query& Q_Linha() noexcept { return queries_.Q_Linha(); }
+    db::Query& Q_Parametros() noexcept { return queries_.Q_Parametros(); }
+    db::Query& Q_Sequencia() noexcept { return queries_.Q_Sequencia(); }
+    const EscalaGridLayout& gridLayout() const noexcept { return gridLayout_; }
+
+    // The schedule chosen on the selection panel. A list without a row stands for a
+    // choice no row matches.
+    ScheduleSelection selecao();
+    void setDataAbate(const QDate& date);
+
+    // Reopens Q_Sequencia for the screen's company and line, on the lot detail's date
+    // when one is given, else on the screen's date.
+    void PegaSequencia(const std::optional<QDate>& dataDetalhe = std::nullopt);
+    // Re-reads the schedule and makes the lot that was current current again.
+    void Reposiciona_Registro();
+    void AtivaBotoes();
+    // The highest SEQUENCIA of the schedule in force, as last read (0 on an empty day).
+    long long UltimaSequencia() const noexcept { return UltimaSequencia_; }
+    int nSequencia() const noexcept { return nSequencia_; }
+    void setNSequencia(int value) noexcept { nSequencia_ = value; }
+
+    // Whether the screen's rules allow a command now; a command that is not available
+    // in this version stays disabled on screen whatever its rules say.
+    bool commandAllowed(const QAbstractButton* button) const;
+    bool commandAvailable(const QAbstractButton* button) const;
+
+    // The search: rate check, schedule, export state, weighing state, closing rule.
+    void B_LocalizaClick() override;
+    void SpeedButton3Click();
+    void SpeedButton1Click();
+    void DBLookupComboBox1CloseUp();
+    void AdrockDateTimeEdit1Exit();
+
+  protected:
+    void FormCreate();
+    void FormShow() override;
+    void FormClose() override;
+    void MainTableAfterOpen(db::DataSet& dataSet) override;
+    void MainTableAfterPost(db::DataSet& dataSet) override;
+    void MainTableAfterDelete(db::DataSet& dataSet) override;
+    void MainTableAfterInsert(db::DataSet& dataSet);
+    void MainTableAfterScroll(db::DataSet& dataSet);
+    void MainTableBeforeDelete(db::DataSet& dataSet);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void bindScreenCommands();
+    void bindMainTableEvents();
+    void markUnavailable();
+    // Sets a command's state as its rules want it; rights, a missing current lot and
+    // availability may still keep it off.
+    void setCommand(ui::SpeedButton* button, bool wanted);
+    void refreshCommand(ui::SpeedButton* button);
+    void takeBaseCommandStates();
+    void setEditGroup(bool enabled, bool exceptExport);
+    void RegraFechamento();
+    bool fechamentoEscala();
+    db::Value parametro(db::Query& query, const char* field);
+    bool hasRows();
+
+    std::string formaEscalaAbate(long long company);
+    void carregaLinhas(std::optional<db::Value> manterLinha);
+    void fillList(QComboBox* list, db::Query& query, const char* keyField);
+    void choose(QComboBox* list, db::Query& query, const char* keyField, const db::Value& key);
+    void chooseRow(QComboBox* list, db::Query& query, int index);
+    long long chosenKey(db::Query& query, const char* keyField);
+
+    void verificaQuantidadeAbate(const ScheduleSelection& selection);
+    void abreEscala(const ScheduleSelection& selection);
+    void estadoExportacao(const ScheduleSelection& selection);
+    void estadoPesagem(const ScheduleSelection& selection);
+    void lerUltimaSequencia();
+    void decideColunasEComandos();
+    void moveLote(ui::SpeedButton* button, const char* routine);
+    void showCurrentRow();
+
+    Options options_;
+    EscalaAbateQueries queries_;
+    EscalaGridLayout gridLayout_;
+    QHash<const QAbstractButton*, bool> wanted_;
+    long long UltimaSequencia_ = 0;
+    int nSequencia_ = 0;
+};
+
+}  // namespace zentro::schedule
