@@ -244,5 +244,25 @@ TEST_F(PesquisaGlobal5Test, AnInvalidStatementFailsTheOpenAndLeavesNothingOpen) 
     EXPECT_FALSE(dialog_.isVisible());
 }
 
+TEST_F(PesquisaGlobal5Test, TheLotDetailsDestinationSearchFindsByDescription) {
+    const std::string sql =
+        " SELECT /*PRG#3282*/ D.SIGLA \"Sigla\",          D.DESCRICAO \"Descrição\"    FROM "
+        "ZENTRO_PEC.DESTINO_ABATE D   WHERE TIPO_DESTINO = 'P'    AND NVL(D.ATIVO,1) = 1 ";
+    QString column, operador;
+    const db::Value result = whileShown(
+        dialog_,
+        [&] {
+            column = dialog_.ComboBox1()->currentText();
+            operador = dialog_.ComboBox2()->currentText();
+            dialog_.Word_Search()->setText("europ");
+            QTest::keyClick(dialog_.Word_Search(), Qt::Key_Return);
+        },
+        [&] { return dialog_.Open(sql, 1, 2, 3, pgStyle::pgWordSearch, {}); });
+    EXPECT_EQ(column, "Descrição");
+    EXPECT_EQ(operador, "Contendo");
+    EXPECT_EQ(result.asText(), "UE");
+    EXPECT_TRUE(errors_.messages.empty());
+}
+
 }  // namespace
 }  // namespace zentro::framework::testing
