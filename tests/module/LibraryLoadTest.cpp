@@ -46,6 +46,7 @@ class ModalWatcher {
                 return;
             }
             ++seen_;
+            name_ = modal->objectName();
             title_ = modal->windowTitle();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 text_ = box->text();
@@ -61,12 +62,14 @@ class ModalWatcher {
         timer_.start(10);
     }
     int seen() const { return seen_; }
+    const QString& name() const { return name_; }
     const QString& title() const { return title_; }
     const QString& text() const { return text_; }
 
   private:
     QTimer timer_;
     int seen_ = 0;
+    QString name_;
     QString title_;
     QString text_;
 };
@@ -86,6 +89,14 @@ class LibraryLoadTest : public ::testing::Test {
         sqlite3_step(stmt);
         const long long count = sqlite3_column_int64(stmt, 0);
         sqlite3_finalize(stmt);
+        return count;
+    }
+
+    static int visibleWindows(const QString& name) {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            count += window->objectName() == name && window->isVisible() ? 1 : 0;
+        }
         return count;
     }
 
@@ -124,14 +135,24 @@ TEST_F(LibraryLoadTest, DBSyncTakesOverTheHostsSessionAndErrorsNeverEscape) {
         ModalWatcher watcher;
         openSchedule(nullptr, 1);
         EXPECT_EQ(watcher.seen(), 1);
-#if !ZENTRO_WITH_SCHEDULE_SCREEN
+#if ZENTRO_WITH_SCHEDULE_SCREEN
+        // The clocks agree (the stand-in's clock is the machine's): the screen runs modally.
+        EXPECT_EQ(watcher.name(), "F_AlteraEscalaAbate");
+#else
         // Without the screen the user is told so by the module's error window.
-        EXPECT_EQ(watcher.title(), "Mensagem");
+        EXPECT_EQ(watcher.name(), "F_Erro");
         EXPECT_EQ(watcher.text(), "A tela de escala de abate não está disponível nesta versão.");
 #endif
     }
 
+#if ZENTRO_WITH_SCHEDULE_SCREEN
+    // A non-modal screen stays open after the call, and goes with the module's release.
+    openSchedule(nullptr, 0);
+    EXPECT_EQ(visibleWindows("F_AlteraEscalaAbate"), 1);
+#endif
     libExit();
+    QApplication::processEvents();
+    EXPECT_EQ(visibleWindows("F_AlteraEscalaAbate"), 0);
     libExit();
     // After the release nothing is shown: the error goes to standard error.
     ::testing::internal::CaptureStderr();
