@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "framework/C_EntryGrid5.h"
+#include "platform/ui/DatasetTableModel.h"
 
 namespace zentro::framework::testing {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +43,10 @@ struct EnablingCase {
     bool presetEnabled;  // the hidden button's state before the show
     Commands expected;
 };
+
+void PrintTo(const EnablingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Enabling : public Browse, public ::testing::WithParamInterface<EnablingCase> {};
 
@@ -319,6 +325,42 @@ TEST_F(Browse, PrintWithoutAListingReportSaysSo) {
     w->setGrid(w->grid);
     w->B_Print()->click();
     ASSERT_EQ(errors_.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zentro::framework
+
+namespace zentro::framework {
+namespace {
+
+class BrowseKeys : public testing::FrameworkFixture {};
+
+TEST_F(BrowseKeys, EnterIsHandledOnlyWithKeyPreviewOn) {
+    addGado(1, "Boi", "10", "2026-03-01");
+    BrowseWindow w(services());
+    auto* edit = new QLineEdit(w.body());
+    w.body()->layout()->addWidget(edit);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // Off: a key the control lets pass does not make the window move the focus.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), edit);
+
+    w.setKeyPreview(true);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_NE(w.focusWidget(), edit);
+
+    w.grid->setFocus();
+    const int last = w.DS_MainTable()->columnCount() - 1;
+    w.grid->setCurrentIndex(w.DS_MainTable()->index(0, last));
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    EXPECT_EQ(w.grid->currentIndex().column(), 0);
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    EXPECT_EQ(w.grid->currentIndex().column(), 1);
+    EXPECT_EQ(w.focusWidget(), w.grid);
 }
 
 }  // namespace

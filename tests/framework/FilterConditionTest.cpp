@@ -32,6 +32,10 @@ struct ConditionCase {
     const char* expected;  // the line, or the message of the rejection
 };
 
+void PrintTo(const ConditionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Condition : public ::testing::TestWithParam<ConditionCase> {};
 
 TEST_P(Condition, GivesTheExactLineOrTheMessage) {

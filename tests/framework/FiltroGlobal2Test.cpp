@@ -10,6 +10,7 @@
 #include "FrameworkFixture.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/CriteriaRowEditor.h"
+#include "framework/FilterCondition.h"
 #include "framework/FilterError.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
@@ -132,6 +133,10 @@ struct Rejection {
     const char* message;
 };
 
+void PrintTo(const Rejection& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FilterRejection : public Filter, public ::testing::WithParamInterface<Rejection> {};
 
 TEST_P(FilterRejection, ShowsTheMessageAndChangesNothing) {
@@ -183,6 +188,10 @@ struct Match {
     CriteriaRow row;
     std::vector<long long> ids;
 };
+
+void PrintTo(const Match& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FilterMatch : public Filter, public ::testing::WithParamInterface<Match> {};
 

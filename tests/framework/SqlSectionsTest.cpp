@@ -13,6 +13,10 @@ struct SortCase {
     SqlLines after;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SortRewrite : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortRewrite, GivesTheExactLines) {
