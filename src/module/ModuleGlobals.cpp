@@ -32,6 +32,13 @@ int languageIndex(const db::ParameterList& params) {
     return error == std::errc() && stop == end ? index : 1;
 }
 
+// Nulls the global first, then frees what it held; a null global is skipped.
+template <typename T>
+void freeGlobal(std::unique_ptr<T>& global) noexcept {
+    std::unique_ptr<T> object = std::move(global);
+    global = nullptr;
+}
+
 void requireApplication() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         throw session::ModuleError(
@@ -42,10 +49,14 @@ void requireApplication() {
 
 }  // namespace
 
-// Start-up: the search windows come first (once they exist), then the error window,
-// then the data module; last the module's date format.
+// Start-up: the four search windows, the error window, then the data module; last the
+// module's date format. The windows find the data module when they are used.
 ModuleGlobals::ModuleGlobals(ModuleEnvironment environment) : environment_(std::move(environment)) {
     requireApplication();
+    F_PesquisaGlobal_ = std::make_unique<framework::TF_PesquisaGlobal>();
+    F_PesquisaGlobal2_ = std::make_unique<framework::TF_PesquisaGlobal2>();
+    F_PesquisaGlobal5_ = std::make_unique<framework::TF_PesquisaGlobal5>();
+    F_PesquisaGlobal5Report_ = std::make_unique<framework::TF_PesquisaGlobal5Report>();
     F_Erro_ = std::make_unique<session::TF_Erro>();
     session::TDataModule_Library::Options options{
         environment_.programFolder, session::ModuleSettings::load(environment_.environment)};
@@ -57,6 +68,7 @@ ModuleGlobals::ModuleGlobals(ModuleEnvironment environment) : environment_(std::
 
 ModuleGlobals::~ModuleGlobals() {
     LibExit();
+    F_PesquisaGlobal5Report_.reset();
 }
 
 void ModuleGlobals::DBSync(sqlite3* hostConnection) {
@@ -101,17 +113,21 @@ Clocks ModuleGlobals::clocks() {
 }
 
 // Screens still alive hold datasets of the connection component: they go before it,
-// so that nothing of the module runs on freed objects once the host released it.
+// so that nothing of the module runs on freed objects once the host released it. The
+// globals then go in their order, each set to null before its object is freed.
 void ModuleGlobals::LibExit() {
     freeScreens();
-    if (auto presenter = std::move(F_Erro_)) {
-        if (session::moduleErrors().installed() == presenter.get()) {
-            session::moduleErrors().install(nullptr);
-        }
+    freeGlobal(F_PesquisaGlobal_);
+    freeGlobal(F_PesquisaGlobal2_);
+    freeGlobal(F_PesquisaGlobal5_);
+    if (session::moduleErrors().installed() == F_Erro_.get()) {
+        session::moduleErrors().install(nullptr);
     }
-    if (auto dataModule = std::move(DataModule_Library_)) {
+    freeGlobal(F_Erro_);
+    if (DataModule_Library_) {
         current_.reset();
     }
+    freeGlobal(DataModule_Library_);
 }
 
 void ModuleGlobals::freeScreens() noexcept {

@@ -9,6 +9,10 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "module/ClockGuard.h"
 #include "session/DriverRegistry.h"
 #include "session/ModuleContext.h"
@@ -52,6 +56,19 @@ class ModuleGlobals {
     // Frees the globals; a second call frees nothing.
     void LibExit();
 
+    framework::TF_PesquisaGlobal* F_PesquisaGlobal() const noexcept {
+        return F_PesquisaGlobal_.get();
+    }
+    framework::TF_PesquisaGlobal2* F_PesquisaGlobal2() const noexcept {
+        return F_PesquisaGlobal2_.get();
+    }
+    framework::TF_PesquisaGlobal5* F_PesquisaGlobal5() const noexcept {
+        return F_PesquisaGlobal5_.get();
+    }
+    // Not freed by LibExit: it goes with the globals themselves, when the library unloads.
+    framework::TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report() const noexcept {
+        return F_PesquisaGlobal5Report_.get();
+    }
     session::TDataModule_Library* DataModule_Library() const noexcept {
         return DataModule_Library_.get();
     }
@@ -66,6 +83,10 @@ class ModuleGlobals {
     void freeScreens() noexcept;
 
     ModuleEnvironment environment_;
+    std::unique_ptr<framework::TF_PesquisaGlobal> F_PesquisaGlobal_;
+    std::unique_ptr<framework::TF_PesquisaGlobal2> F_PesquisaGlobal2_;
+    std::unique_ptr<framework::TF_PesquisaGlobal5> F_PesquisaGlobal5_;
+    std::unique_ptr<framework::TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report_;
     std::unique_ptr<session::TF_Erro> F_Erro_;
     std::unique_ptr<session::TDataModule_Library> DataModule_Library_;
     std::optional<session::CurrentDataModule> current_;

@@ -100,6 +100,10 @@ class ModuleGlobalsTest : public ::testing::Test {
 
 TEST_F(ModuleGlobalsTest, StartUpMakesTheDataModuleCurrentAndSetsTheDateFormat) {
     EXPECT_EQ(session::DataModule_Library(), globals_->DataModule_Library());
+    EXPECT_NE(globals_->F_PesquisaGlobal(), nullptr);
+    EXPECT_NE(globals_->F_PesquisaGlobal2(), nullptr);
+    EXPECT_NE(globals_->F_PesquisaGlobal5(), nullptr);
+    EXPECT_NE(globals_->F_PesquisaGlobal5Report(), nullptr);
     EXPECT_NE(globals_->F_Erro(), nullptr);
     EXPECT_EQ(session::shortDateFormat(), "dd/mm/yyyy");
     EXPECT_EQ(session::formatShortDate(QDate(2024, 3, 7)), "07/03/2024");
@@ -262,8 +266,20 @@ TEST_F(ModuleGlobalsTest, LibExitFreesOnceAndLeavesNothingBehind) {
     hostExec("INSERT INTO ZENTRO.ZENTRO_SESSION VALUES ('*BDE*LANGUAGE', '3', 1)");
     globals_->DBSync(host_.handle());
     QPointer<QObject> dispatcher(&globals_->DataModule_Library()->siLangDispatcher_Main());
+    std::vector<QPointer<QWidget>> freed{globals_->F_PesquisaGlobal(),
+                                         globals_->F_PesquisaGlobal2(),
+                                         globals_->F_PesquisaGlobal5(), globals_->F_Erro()};
+    QPointer<QWidget> reportSearch(globals_->F_PesquisaGlobal5Report());
 
     globals_->LibExit();
+    for (const auto& window : freed) {
+        EXPECT_TRUE(window.isNull());
+    }
+    EXPECT_EQ(globals_->F_PesquisaGlobal(), nullptr);
+    EXPECT_EQ(globals_->F_PesquisaGlobal2(), nullptr);
+    EXPECT_EQ(globals_->F_PesquisaGlobal5(), nullptr);
+    // The report search goes with the globals, not with LibExit.
+    EXPECT_FALSE(reportSearch.isNull());
     EXPECT_EQ(globals_->DataModule_Library(), nullptr);
     EXPECT_EQ(globals_->F_Erro(), nullptr);
     EXPECT_EQ(session::DataModule_Library(), nullptr);
@@ -276,6 +292,8 @@ TEST_F(ModuleGlobalsTest, LibExitFreesOnceAndLeavesNothingBehind) {
 
     // The host's connection was only dropped, never closed.
     hostExec("SELECT 1 FROM DUAL");
+    globals_.reset();
+    EXPECT_TRUE(reportSearch.isNull());
 }
 
 TEST_F(ModuleGlobalsTest, UnhandledErrorsReachTheErrorWindowOnceInstalled) {
