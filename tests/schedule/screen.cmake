@@ -1,0 +1,12 @@
+# The schedule screen on the suite stand-in, headless.
+if(TARGET zentro_schedule_screen)
+  zentro_add_test(schedule_screen_tests
+    SOURCES
+      ScheduleWorld.cpp
+      screen_fixture.cpp
+      screen_selection_test.cpp
+      screen_search_test.cpp
+      screen_moves_test.cpp
+      screen_colours_test.cpp
+    LIBS zentro_schedule_screen zentro_suite zentro_ui_testing Qt6::Widgets)
+endif()

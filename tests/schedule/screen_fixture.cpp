@@ -1,0 +1,78 @@
+#include "screen_fixture.h"
+
+#include "platform/ui/testing/TestApplication.h"
+#include "suite/SessionState.h"
+
+namespace zentro::schedule::testing {
+
+ScreenTest::ScreenTest() : dialogs(std::make_unique<ui::testing::ScriptedDialogs>(nullptr)) {
+    ui::testing::testApplication();
+    services.database = &world.database();
+    services.dialogs = dialogs.get();
+    services.errors = &errors;
+    world.database().setTrace(
+        [this](const db::TraceEntry& entry) { statements_.push_back(entry.sql); });
+    setSession(1);
+}
+
+ScreenTest::~ScreenTest() {
+    screen.reset();
+    world.database().setTrace({});
+}
+
+void ScreenTest::setSession(long long company, int noInsert, int noUpdate, int noDelete) {
+    auto& variables = suite::sessionState(world.handle()).packageVariables;
+    variables["PKG_ZENTRO.EMPRESA"] = std::to_string(company);
+    variables["PKG_ZENTRO.NO_INSERT"] = std::to_string(noInsert);
+    variables["PKG_ZENTRO.NO_UPDATE"] = std::to_string(noUpdate);
+    variables["PKG_ZENTRO.NO_DELETE"] = std::to_string(noDelete);
+}
+
+void ScreenTest::setParameter(long long company, const std::string& column,
+                              const db::Value& value) {
+    world.exec("UPDATE ZENTRO_PEC.PARAMETROS SET " + column + " = " +
+               (value.isNull()              ? std::string("NULL")
+                : value.textIf() != nullptr ? "'" + value.asText() + "'"
+                                            : value.asText()) +
+               " WHERE CODIGO_EMPRESA = " + std::to_string(company));
+}
+
+long long ScreenTest::addLot(long long company, long long line, long long sequencia,
+                             long long heads) {
+    OrderSpec order;
+    order.company = company;
+    order.line = line;
+    const long long lot =
+        world.addLot({world.addOrder(order), sequencia, sequencia, kSlaughterDay});
+    if (heads > 0) {
+        world.allocate(lot, kBoi, heads);
+    }
+    return lot;
+}
+
+TF_AlteraEscalaAbate& ScreenTest::createScreen() {
+    if (!screen) {
+        TF_AlteraEscalaAbate::Options options;
+        options.today = [] {
+            return QDate(kSlaughterDay.year, kSlaughterDay.month, kSlaughterDay.day);
+        };
+        screen = std::make_unique<TF_AlteraEscalaAbate>(services, options);
+    }
+    return *screen;
+}
+
+TF_AlteraEscalaAbate& ScreenTest::showScreen() {
+    createScreen().show();
+    EXPECT_TRUE(errors.texts.empty()) << errors.texts.front();
+    return *screen;
+}
+
+std::vector<std::string> ScreenTest::takeStatements() {
+    return std::exchange(statements_, {});
+}
+
+long long ScreenTest::currentLot() {
+    return screen->MainTable().field("ID_LOTE_ABATE").asInteger();
+}
+
+}  // namespace zentro::schedule::testing

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScheduleWorld.h"
+#include "framework/FormServices.h"
+#include "platform/ui/ErrorHandler.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "schedule/U_AlteraEscalaAbate.h"
+
+namespace zentro::schedule::testing {
+
+// Keeps the text of every error the screen's commands did not handle.
+class RecordedErrors : public ui::ErrorHandler {
+  public:
+    void handleError(const std::exception& error) override { texts.emplace_back(error.what()); }
+    std::vector<std::string> texts;
+};
+
+// A schedule screen over its own in-memory stand-in, opened on the world's slaughter
+// day, with scripted dialogs and every statement that reaches the database recorded.
+class ScreenTest : public ::testing::Test {
+  protected:
+    ScreenTest();
+    ~ScreenTest() override;
+
+    // The session's current company and the user's rights (1 withholds).
+    void setSession(long long company, int noInsert = 0, int noUpdate = 0, int noDelete = 0);
+    void setParameter(long long company, const std::string& column, const db::Value& value);
+    // An order of the company's line with one lot of that sequence on the slaughter day.
+    long long addLot(long long company, long long line, long long sequencia, long long heads = 0);
+
+    TF_AlteraEscalaAbate& createScreen();
+    // Creates the screen (when needed) and shows it; no error may have been reported.
+    TF_AlteraEscalaAbate& showScreen();
+    // Statements seen since the last call, joined text per statement.
+    std::vector<std::string> takeStatements();
+    long long currentLot();
+
+    ScheduleWorld world;
+    RecordedErrors errors;
+    std::unique_ptr<ui::testing::ScriptedDialogs> dialogs;
+    framework::FormServices services;
+    std::unique_ptr<TF_AlteraEscalaAbate> screen;
+
+  private:
+    std::vector<std::string> statements_;
+};
+
+}  // namespace zentro::schedule::testing

@@ -1,0 +1,153 @@
+// The search: the slaughter-rate check, the export state, the weighing state and the
+// closing rule, with the user's rights in force after every step.
+#include <QLabel>
+#include <optional>
+
+#include "platform/ui/SpeedButton.h"
+#include "screen_fixture.h"
+
+namespace zentro::schedule::testing {
+namespace {
+
+struct RateCase {
+    const char* name;
+    std::optional<long long> rate;
+    long long heads;
+    long long expected;
+};
+
+class ScreenRateCheck : public ScreenTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(ScreenRateCheck, RaisesTheRateSoTheDayFitsIn23Hours) {
+    const RateCase& c = GetParam();
+    world.addCompany({.code = 1, .rate = c.rate, .forma = "E"});
+    addLot(1, 10, 1, c.heads);
+    showScreen();
+    EXPECT_EQ(world
+                  .scalar("SELECT QUANTIDADE_CABECA_ABATE_HORA FROM ZENTRO_PEC.PARAMETROS"
+                          " WHERE CODIGO_EMPRESA = 1")
+                  .asInteger(),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScreenRateCheck,
+                         ::testing::Values(RateCase{"Raised", 90, 2300, 101},
+                                           RateCase{"AlreadyEnough", 101, 2300, 101},
+                                           RateCase{"NeverLowered", 150, 2300, 150},
+                                           RateCase{"NoRateNoPens", std::nullopt, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ScreenSearch : public ScreenTest {
+  protected:
+    void SetUp() override {
+        world.addCompany({.code = 1, .forma = "E"});
+        lot = addLot(1, 10, 1);
+        addLot(1, 10, 2);
+    }
+    void withoutInacUser() { world.exec("DELETE FROM main.ALL_USERS WHERE USERNAME = 'INAC'"); }
+    void exportedDay() {
+        world.insert("INAC.HISTORICO_EXPORTACAO_ESCALA", {{"ID_HISTORICO_EXPORTACAO_ESCALA", 1},
+                                                          {"DATA_ABATE", kSlaughterDay},
+                                                          {"CODIGO_EMPRESA", 1}});
+    }
+    void closingCompany() { setParameter(1, "FECHAMENTO_ESCALA_ABATE", 1); }
+    void closeSchedule() {
+        world.exec(
+            "UPDATE ZENTRO_PEC.LOTE_ABATE SET DATA_FECHAMENTO = 46371.5,"
+            " USUARIO_FECHAMENTO = 'PLANEJADOR'");
+    }
+    bool moveAllowed() {
+        return screen->commandAllowed(screen->SpeedButton1()) &&
+               screen->commandAllowed(screen->SpeedButton3());
+    }
+
+    long long lot = 0;
+};
+
+TEST_F(ScreenSearch, WithoutTheInacUserTheExportIsHidden) {
+    withoutInacUser();
+    auto& screen = showScreen();
+    EXPECT_TRUE(screen.b_Exportar()->isHidden());
+    EXPECT_TRUE(moveAllowed());
+    EXPECT_TRUE(screen.commandAllowed(screen.B_Novo()));
+}
+
+TEST_F(ScreenSearch, AnOpenDayMayBeExportedAndEdited) {
+    auto& screen = showScreen();
+    EXPECT_FALSE(screen.b_Exportar()->isHidden());
+    EXPECT_TRUE(screen.commandAllowed(screen.b_Exportar()));
+    EXPECT_TRUE(screen.commandAllowed(screen.B_Novo()));
+    EXPECT_TRUE(screen.commandAllowed(screen.B_Altera()));
+    EXPECT_TRUE(moveAllowed());
+    EXPECT_TRUE(screen.SpeedButton1()->isEnabled());
+}
+
+TEST_F(ScreenSearch, AnExportedDayIsNotEdited) {
+    exportedDay();
+    auto& screen = showScreen();
+    EXPECT_FALSE(screen.b_Exportar()->isHidden());
+    for (auto* command : {screen.B_Novo(), screen.B_Altera(), screen.B_Exclui(),
+                          screen.SpeedButton1(), screen.SpeedButton3(), screen.b_Exportar()}) {
+        EXPECT_FALSE(screen.commandAllowed(command)) << command->objectName().toStdString();
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+    }
+}
+
+TEST_F(ScreenSearch, AnOpenScheduleOfAClosingCompanyOverridesTheExport) {
+    exportedDay();
+    closingCompany();
+    auto& screen = showScreen();
+    EXPECT_EQ(screen.SpeedButton4()->text(), TF_AlteraEscalaAbate::kFechar);
+    EXPECT_TRUE(moveAllowed());
+    EXPECT_TRUE(screen.commandAllowed(screen.B_Novo()));
+    EXPECT_TRUE(screen.commandAllowed(screen.b_Exportar()));
+    EXPECT_TRUE(screen.commandAllowed(screen.SpeedButton4()));
+}
+
+TEST_F(ScreenSearch, AClosedScheduleIsNotEditedEvenWhenNotExported) {
+    closingCompany();
+    closeSchedule();
+    auto& screen = showScreen();
+    EXPECT_EQ(screen.SpeedButton4()->text(), TF_AlteraEscalaAbate::kDesfazerFechar);
+    EXPECT_EQ(screen.DBText5()->text(), "PLANEJADOR");
+    EXPECT_FALSE(moveAllowed());
+    EXPECT_FALSE(screen.commandAllowed(screen.B_Novo()));
+    EXPECT_TRUE(screen.commandAllowed(screen.SpeedButton4()));
+}
+
+TEST_F(ScreenSearch, RightsWithheldStayWithheldWhateverTheRules) {
+    setSession(1, /*noInsert=*/1, 0, /*noDelete=*/1);
+    closingCompany();
+    auto& screen = showScreen();
+    EXPECT_TRUE(moveAllowed());
+    EXPECT_FALSE(screen.commandAllowed(screen.B_Novo()));
+    EXPECT_FALSE(screen.commandAllowed(screen.B_Exclui()));
+    EXPECT_TRUE(screen.commandAllowed(screen.B_Altera()));
+    screen.B_LocalizaClick();
+    EXPECT_FALSE(screen.commandAllowed(screen.B_Novo()));
+    EXPECT_FALSE(screen.commandAllowed(screen.B_Exclui()));
+}
+
+TEST_F(ScreenSearch, CommandsOfLaterVersionsStayOffAndSaySo) {
+    auto& screen = showScreen();
+    for (auto* command :
+         {screen.B_Novo(), screen.B_Altera(), screen.B_Exclui(), screen.B_Print(),
+          screen.b_Exportar(), screen.SpeedButton4(), screen.btnSolicitarMonitoramento()}) {
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+        EXPECT_EQ(command->toolTip(), TF_AlteraEscalaAbate::kComandoIndisponivel);
+    }
+    EXPECT_EQ(screen.b_Exportar()->text(), "&Exportar");
+    EXPECT_EQ(screen.btnSolicitarMonitoramento()->hint(), "Solicitar Monitoramento");
+}
+
+TEST_F(ScreenSearch, AnEmptyDayOffersNoMove) {
+    auto& screen = showScreen();
+    screen.setDataAbate(QDate(2026, 12, 16));
+    screen.B_LocalizaClick();
+    EXPECT_EQ(screen.MainTable().recordCount(), 0);
+    EXPECT_FALSE(screen.SpeedButton1()->isEnabled());
+    EXPECT_FALSE(screen.SpeedButton3()->isEnabled());
+}
+
+}  // namespace
+}  // namespace zentro::schedule::testing
