@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
@@ -44,8 +45,8 @@ bool ModuleWindowWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (!isModuleWindow(widget)) {
         return false;
     }
-    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && isRunModally(dialog)) {
-        modalDialogShown(dialog);
+    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && isMessage(dialog)) {
+        messageShown(dialog);
         return false;
     }
     const bool known = std::any_of(windows_.begin(), windows_.end(),
@@ -57,12 +58,26 @@ bool ModuleWindowWatcher::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void ModuleWindowWatcher::modalDialogShown(QDialog* dialog) {
+// A message box always; unattended, also any other dialog run modally (the screen
+// itself is then shown non-modally), since nobody could answer it.
+bool ModuleWindowWatcher::isMessage(const QDialog* dialog) const {
+    return qobject_cast<const QMessageBox*>(dialog) != nullptr ||
+           (handling_ == Messages::ClosedAtOnce && isRunModally(dialog));
+}
+
+void ModuleWindowWatcher::messageShown(QDialog* dialog) {
     const auto* box = qobject_cast<QMessageBox*>(dialog);
     messages_.append(box != nullptr ? box->text() : dialog->windowTitle());
     if (handling_ == Messages::ClosedAtOnce) {
-        // Once its own event loop runs: rejecting answers a box's escape button.
-        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        // Once its own event loop runs, as a person pressing Esc: a box answers its
+        // escape button. One without an escape button is rejected.
+        QTimer::singleShot(0, dialog, [dialog] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(dialog, &escape);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
     }
 }
 

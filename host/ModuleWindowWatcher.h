@@ -10,10 +10,10 @@
 namespace zentro::host {
 
 // Watches what the module puts on screen while it is loaded: its windows, and the
-// texts of the messages it shows (message boxes and other dialogs run modally, whose
-// caption stands for the text). Without a person at the screen (taking a screenshot)
-// those are answered with their escape button as soon as they show, so that nothing
-// blocks the run.
+// texts of the messages it shows. Without a person at the screen (taking a screenshot)
+// messages are answered as by Esc as soon as they show, so that nothing blocks the
+// run; then every dialog run modally counts as a message, its caption standing for
+// its text.
 class ModuleWindowWatcher : public QObject {
     Q_OBJECT
 
@@ -34,7 +34,8 @@ class ModuleWindowWatcher : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void modalDialogShown(QDialog* dialog);
+    bool isMessage(const QDialog* dialog) const;
+    void messageShown(QDialog* dialog);
 
     Messages handling_;
     bool sawWindow_ = false;

@@ -3,14 +3,11 @@
 
 #include <sqlite3.h>
 
-#include <QByteArray>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStringList>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "HostProgramRunner.h"
 #include "HostTempFolder.h"
 #include "host/HostError.h"
 
@@ -18,55 +15,7 @@ namespace zentro::host {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome runHostProgram(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZENTRO_HOST_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForStarted(10000));
-    EXPECT_TRUE(process.waitForFinished(120000)) << "zentro-host did not end";
-    Outcome outcome;
-    outcome.exitCode =
-        process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -process.error();
-    outcome.out = process.readAllStandardOutput().toStdString();
-    outcome.err = process.readAllStandardError().toStdString();
-    return outcome;
-}
-
-// What the host itself reported: its lines on standard error. Qt's own diagnostics
-// (a headless platform's notes) may stand around them.
-std::vector<std::string> hostLines(const std::string& err) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < err.size()) {
-        const std::size_t end = err.find('\n', start);
-        const std::string line = err.substr(start, end == std::string::npos ? end : end - start);
-        if (line.rfind("zentro-host: ", 0) == 0) {
-            lines.push_back(line);
-        }
-        start = end == std::string::npos ? err.size() : end + 1;
-    }
-    return lines;
-}
-
-QString text(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-QStringList withDatabase(const fs::path& folder, QStringList arguments) {
-    arguments.prepend(text(folder));
-    arguments.prepend(QStringLiteral("--db"));
-    return arguments;
-}
+using namespace testing;
 
 long long sessionRowCount(const fs::path& folder) {
     sqlite3* db = nullptr;

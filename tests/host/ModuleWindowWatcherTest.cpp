@@ -53,6 +53,21 @@ TEST_F(ModuleWindowWatcherTest, UnattendedAnswersMessagesAndKeepsTheirTexts) {
     EXPECT_FALSE(watcher.sawWindow());
 }
 
+TEST_F(ModuleWindowWatcherTest, AttendedAModalScreenIsAWindowAndBoxesAreMessages) {
+    ModuleWindowWatcher watcher(ModuleWindowWatcher::Messages::LeftToTheUser);
+    QDialog screen;
+    QTimer::singleShot(0, &screen, [&screen] {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Aviso"), QStringLiteral("Sem lotes."),
+                        QMessageBox::Ok, &screen);
+        QTimer::singleShot(0, &box, &QMessageBox::accept);
+        box.exec();
+        screen.accept();
+    });
+    EXPECT_EQ(screen.exec(), QDialog::Accepted);
+    EXPECT_TRUE(watcher.sawWindow());
+    EXPECT_EQ(watcher.messages(), QStringList{QStringLiteral("Sem lotes.")});
+}
+
 TEST_F(ModuleWindowWatcherTest, StopsWatchingWhenItGoes) {
     { ModuleWindowWatcher watcher(ModuleWindowWatcher::Messages::ClosedAtOnce); }
     // Nobody answers the box any more: the test does, after checking it is still open.
