@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "schedule/EscalaAbateQueries.h"
+
+namespace zentro::db {
+class DataSet;
+class Database;
+}  // namespace zentro::db
+namespace zentro::ui {
+class DialogService;
+}
+
+namespace zentro::schedule {
+
+// The edits of the lot detail window that a refused lot sends the planner back to. The
+// lot detail window supplies them; each focuses its edit only when it can take the focus.
+class LotDetailFocus {
+  public:
+    virtual ~LotDetailFocus() = default;
+    // The destination code edit.
+    virtual void focusDestino() = 0;
+    // The lot number edit.
+    virtual void focusNumeroLote() = 0;
+};
+
+// The checks that run before a lot row of the schedule is stored, in this order: the
+// purchase order is set and belongs to the screen's company and line; a hand-entered lot
+// number goes to every lot of the order; the destination code exists; a company that
+// exports to the European Union gives every lot a destination; a reserved lot number is
+// one of the producer's; a new lot takes the next sequence of its day at this moment;
+// the destination's signature rule. A refusal shows its message and ends the save with
+// the silent abort, so that the save rolls back and the row stays editable.
+class VerificacoesGravacaoLote {
+  public:
+    using SelectionSource = std::function<ScheduleSelection()>;
+    using SequenceListener = std::function<void(long long ultimaSequencia)>;
+
+    // `screenSelection` answers the screen's company, line and date when asked. Every
+    // argument must outlive the checks.
+    VerificacoesGravacaoLote(db::Database& database, EscalaAbateQueries& queries,
+                             ui::DialogService& dialogs, SelectionSource screenSelection);
+
+    // The lot detail window's edits; null while no detail window is open.
+    void setDetailFocus(LotDetailFocus* focus) noexcept { focus_ = focus; }
+    // Hears the day's highest sequence read for a new lot.
+    void setOnUltimaSequencia(SequenceListener listener) {
+        onUltimaSequencia_ = std::move(listener);
+    }
+
+    // The before-post event of the schedule's main query.
+    void MainTableBeforePost(db::DataSet& row);
+
+  private:
+    void requireOrder(db::DataSet& row);
+    void requireOrderOfScreen(db::DataSet& row, const ScheduleSelection& screen);
+    void stampManualLotNumber(db::DataSet& row);
+    void completeDestination(db::DataSet& row);
+    void requireDestinationForEuropeanUnion(db::DataSet& row);
+    void requireProducerLotNumber(db::DataSet& row);
+    void takeSequenceOfDay(db::DataSet& row, ScheduleSelection screen);
+
+    db::Query& parametros(const ScheduleSelection& screen);
+    bool manualLotNumbers();
+
+    db::Database& database_;
+    EscalaAbateQueries& queries_;
+    ui::DialogService& dialogs_;
+    SelectionSource screenSelection_;
+    LotDetailFocus* focus_ = nullptr;
+    SequenceListener onUltimaSequencia_;
+};
+
+// Refuses a destination that requires signed reception documents when the order's
+// receptions have none accepted; only for a new lot or a changed destination. Shows its
+// own warning and answers false to refuse.
+bool ValidaProcedenciaAssinatura(db::Database& database, ui::DialogService& dialogs,
+                                 db::DataSet& dataset);
+
+}  // namespace zentro::schedule
