@@ -4,6 +4,7 @@
 
 #include "host/HostError.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 #include "suite/SuiteDriver.h"
 
@@ -58,11 +59,21 @@ void writeSessionRows(sqlite3* db, const HostSession& session) {
 }
 
 void startHostSession(sqlite3* db, long long company) {
+    bool known = false;
     try {
         HostConnection connection(db);
+        connection.database().select(
+            "SELECT 1 FROM ZENTRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
+            {{"EMPRESA", db::Value(company)}}, [](const db::Statement&) {},
+            [&known](const db::Statement&) { known = true; });
+        if (!known) {
+            throw HostError("there is no company " + std::to_string(company) + " in the database");
+        }
         connection.database().execute(
             "BEGIN ZENTRO.SET_NLS_PARAMETERS; ZENTRO.PKG_ZENTRO.SET_EMPRESA(:EMPRESA); END;",
             {{"EMPRESA", db::Value(company)}});
+    } catch (const HostError&) {
+        throw;
     } catch (const std::exception& error) {
         throw HostError(std::string("cannot start the session: ") + error.what());
     }

@@ -38,7 +38,7 @@ void writeSessionRows(sqlite3* db, const HostSession& session);
 
 // What the suite's login does on the host's own connection: the session's formats and
 // its current company (the module adopts the connection as it is and sets neither).
-// Throws HostError.
+// Throws HostError, also for a company the database does not have.
 void startHostSession(sqlite3* db, long long company);
 
 }  // namespace zentro::host

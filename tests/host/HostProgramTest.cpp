@@ -99,6 +99,15 @@ TEST(HostProgram, AnUnreadableDatabaseIsAOneLineError) {
     expectOneLineError(outcome, "zentro-host: The suite's database ");
 }
 
+TEST(HostProgram, ACompanyTheDatabaseDoesNotHaveIsAOneLineError) {
+    TempFolder temp;
+    const Outcome outcome = runHostProgram(
+        withDatabase(temp.path() / "plant",
+                     {QStringLiteral("--company"), QStringLiteral("99"),
+                      QStringLiteral("--library"), QStringLiteral(ZENTRO_MODULE_LIBRARY)}));
+    expectOneLineError(outcome, "zentro-host: there is no company 99 in the database");
+}
+
 TEST(HostProgram, BadOptionsAreOneLineErrors) {
     expectOneLineError(runHostProgram({QStringLiteral("--language"), QStringLiteral("9")}),
                        "zentro-host: --language must be 1, 2 or 3, not \"9\"");

@@ -131,6 +131,8 @@ db::Value suiteScalar(sqlite3* db, const std::string& sql) {
 
 TEST(HostSession, SetsTheSessionsCompanyAndFormatsAsTheLoginDoes) {
     suite::SuiteConnection connection;
+    run(connection.handle(),
+        "INSERT INTO ZENTRO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (7, 'Frigorífico')");
     startHostSession(connection.handle(), 7);
     EXPECT_EQ(
         suiteScalar(connection.handle(), "select ZENTRO.PKG_ZENTRO.Get_Empresa EMPRESA from dual")
@@ -140,6 +142,22 @@ TEST(HostSession, SetsTheSessionsCompanyAndFormatsAsTheLoginDoes) {
     const auto dateFormat = variables.find(std::string(suite::oracle::kDateFormatVariable));
     ASSERT_NE(dateFormat, variables.end());
     EXPECT_EQ(dateFormat->second, "DD/MM/YYYY");
+}
+
+TEST(HostSession, RefusesACompanyTheDatabaseDoesNotHave) {
+    suite::SuiteConnection connection;
+    run(connection.handle(),
+        "INSERT INTO ZENTRO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')");
+    try {
+        startHostSession(connection.handle(), 2);
+        FAIL() << "accepted";
+    } catch (const HostError& error) {
+        EXPECT_STREQ(error.what(), "there is no company 2 in the database");
+        EXPECT_EQ(error.exitCode(), kExitFailure);
+    }
+    EXPECT_TRUE(
+        suiteScalar(connection.handle(), "select ZENTRO.PKG_ZENTRO.Get_Empresa EMPRESA from dual")
+            .isNull());
 }
 
 #if ZENTRO_HOST_TEST_WITH_SESSION
