@@ -434,6 +434,26 @@ void TF_AlteraEscalaAbateDetalhe::b_destino_abateClick() {
     DBEdit2Exit();
 }
 
+namespace {
+
+// A refused save sends the planner back to an edit only when it can take the focus: a
+// frozen or hidden edit keeps the focus where it is.
+void focusWhenPossible(QWidget* edit) {
+    if (edit->isVisible() && edit->isEnabled() && edit->focusPolicy() != Qt::NoFocus) {
+        edit->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace
+
+void TF_AlteraEscalaAbateDetalhe::focusDestino() {
+    focusWhenPossible(DBEdit2);
+}
+
+void TF_AlteraEscalaAbateDetalhe::focusNumeroLote() {
+    focusWhenPossible(edtNumeroLote);
+}
+
 // ---- date ----
 
 void TF_AlteraEscalaAbateDetalhe::edtDataAbateExit() {

@@ -7,6 +7,7 @@
 #include "schedule/C_AlteraEscalaAbateDetalhe.h"
 #include "schedule/LoteDetalhePens.h"
 #include "schedule/LoteDetalheTela.h"
+#include "schedule/VerificacoesGravacaoLote.h"
 
 namespace zentro::ui {
 class DatasetTableModel;
@@ -17,7 +18,7 @@ namespace zentro::schedule {
 // The lot detail window: binds a lot of the schedule to a purchase order, sets its
 // number, date, destination, flags and observations, and moves the order's pens into and
 // out of it. It edits the schedule screen's current row in place.
-class TF_AlteraEscalaAbateDetalhe : public TCF_AlteraEscalaAbateDetalhe {
+class TF_AlteraEscalaAbateDetalhe : public TCF_AlteraEscalaAbateDetalhe, public LotDetailFocus {
     Q_OBJECT
 
   public:
@@ -38,6 +39,10 @@ class TF_AlteraEscalaAbateDetalhe : public TCF_AlteraEscalaAbateDetalhe {
     void SpeedButton3Click();
     void SpeedButton2Click();
     void b_destino_abateClick();
+
+    // Where a refused save sends the planner back to.
+    void focusDestino() override;
+    void focusNumeroLote() override;
 
   protected:
     void FormShow(QObject* sender) override;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -247,6 +248,29 @@ TEST_F(LotDetailWindowTest, PenButtonsFollowTheListsAndStayOffForAUserWhoMayNotA
         EXPECT_EQ(remove, mayAlter);
         EXPECT_EQ(total, "10");
     }
+}
+
+TEST_F(LotDetailWindowTest, RefusedSaveSendsThePlannerBackToTheNamedEdit) {
+    std::vector<QWidget*> focused;
+    alter([&](TF_AlteraEscalaAbateDetalhe& window) {
+        QApplication::setActiveWindow(&window);
+        LotDetailFocus& focus = window;
+        focus.focusDestino();
+        focused.push_back(QApplication::focusWidget());
+        focus.focusNumeroLote();
+        focused.push_back(QApplication::focusWidget());
+        // A frozen edit keeps the focus where it is.
+        window.edtNumeroLote->setEnabled(false);
+        focus.focusDestino();
+        focus.focusNumeroLote();
+        focused.push_back(QApplication::focusWidget());
+        focused.push_back(window.DBEdit2);
+        focused.push_back(window.edtNumeroLote);
+    });
+    ASSERT_EQ(focused.size(), 5u);
+    EXPECT_EQ(focused[0], focused[3]);
+    EXPECT_EQ(focused[1], focused[4]);
+    EXPECT_EQ(focused[2], focused[3]);
 }
 
 }  // namespace
