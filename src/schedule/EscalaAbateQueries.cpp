@@ -39,10 +39,24 @@ db::Value dateParam(const db::DateTime& date) {
 
 }  // namespace
 
+void prepareScheduleMainTable(db::Query& mainTable, db::UpdateSql& update) {
+    mainTable.close();
+    mainTable.setSql(sql::mainTable());
+    update.insertSql() = sql::mainTableInsert();
+    update.modifySql() = sql::mainTableModify();
+    update.deleteSql() = sql::mainTableDelete();
+    // Computed date columns come back as plain numbers unless declared; the stored
+    // ones are declared too, so the row reads the same whatever the engine reports.
+    for (const char* name :
+         {"DATA", "DATA_INICIO", "DATA_FIM", "DATA_CHEGADA", "DATA_ABATE", "DIA_PROVAVEL_DESOSSA",
+          "PREVISAO_INICIO", "INICIO_ABATE_LIBERADO", "data_solicitacao"}) {
+        mainTable.declareField(name, db::FieldType::DateTime);
+    }
+}
+
 EscalaAbateQueries::EscalaAbateQueries(db::Database& database)
     : mainTable_(database),
-      updMainTable_(
-          updateObject(sql::mainTableInsert(), sql::mainTableModify(), sql::mainTableDelete())),
+      updMainTable_(std::make_shared<db::UpdateSql>()),
       sequencia_(database),
       parametros_(database),
       parametroOrdemCompra_(database),
@@ -61,7 +75,7 @@ EscalaAbateQueries::EscalaAbateQueries(db::Database& database)
       updOrdemCompraMonitoramento_(updateObject(sql::ordemCompraMonitoramentoInsert(),
                                                 sql::ordemCompraMonitoramentoModify(),
                                                 sql::ordemCompraMonitoramentoDelete())) {
-    mainTable_.setSql(sql::mainTable());
+    prepareScheduleMainTable(mainTable_, *updMainTable_);
     mainTable_.setUpdateSql(updMainTable_);
     sequencia_.setSql(sql::sequencia());
     parametros_.setSql(sql::parametros());
@@ -85,14 +99,9 @@ EscalaAbateQueries::EscalaAbateQueries(db::Database& database)
     escalaAbateEcotrace_.events().afterScroll = [this](db::DataSet&) { followEcotraceRow(); };
 }
 
-// Computed date columns come back as plain numbers unless declared; the stored
-// ones are declared too, so the row reads the same whatever the engine reports.
+// Computed date columns come back as plain numbers unless declared; the schedule
+// row declares its own.
 void EscalaAbateQueries::declareFieldTypes() {
-    for (const char* name :
-         {"DATA", "DATA_INICIO", "DATA_FIM", "DATA_CHEGADA", "DATA_ABATE", "DIA_PROVAVEL_DESOSSA",
-          "PREVISAO_INICIO", "INICIO_ABATE_LIBERADO", "data_solicitacao"}) {
-        mainTable_.declareField(name, db::FieldType::DateTime);
-    }
     for (const char* name : {"DATA_ABATE", "DATA_NASCIMENTO_FORNECEDOR"}) {
         escalaAbateEcotrace_.declareField(name, db::FieldType::DateTime);
     }

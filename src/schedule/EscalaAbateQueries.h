@@ -22,6 +22,11 @@ struct ScheduleSelection {
     long long line = 0;
 };
 
+// Makes a query the schedule row: its statement, the update statements of its lots
+// and the types of its date columns. The schedule's own queries and the browse
+// window's main query both take their shape from here.
+void prepareScheduleMainTable(db::Query& mainTable, db::UpdateSql& update);
+
 // The component queries of the slaughter schedule on one Database, with their
 // statements, update objects, field types and display formats. The screen, the
 // lot detail and closing work on them; each reopen* sets the query's parameters

@@ -16,7 +16,6 @@
 #include "platform/ui/SpeedButton.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
-#include "schedule/EscalaScreenMainTable.h"
 #include "schedule/EscalaTotalsPanel.h"
 #include "session/CompanyLookups.h"
 #include "session/ServerLookups.h"

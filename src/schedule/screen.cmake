@@ -12,7 +12,6 @@ add_library(zentro_schedule_screen STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EscalaCellDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaColourRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaGridColumns.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EscalaScreenMainTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaTotalsPanel.cpp
 )
 set_target_properties(zentro_schedule_screen PROPERTIES AUTOMOC ON)
