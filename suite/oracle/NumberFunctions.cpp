@@ -36,7 +36,12 @@ int places(const Arg& arg) {
         std::max<long long>(-kMaxPlaces, std::min<long long>(kMaxPlaces, value)));
 }
 
-void round(sqlite3_context* context, int argc, sqlite3_value** argv) {
+// ROUND and TRUNC take the same forms: a date with a unit ('MM', 'DD', ...), or a
+// number with places, where a whole number stays as it is unless places are cut.
+// A REAL with no places may be a date; dateLike says whether the result stays one.
+void roundOrTruncate(sqlite3_context* context, int argc, sqlite3_value** argv,
+                     db::DateTime (*onDate)(const db::DateTime&, std::string_view),
+                     double (*onNumber)(double, int), bool dateLike) {
     if (anyNull(context, argc, argv)) {
         sqlite3_result_null(context);
         return;
@@ -44,7 +49,7 @@ void round(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const Arg value(context, argv[0]);
     if (argc == 2 && isDateUnit(Arg(context, argv[1]))) {
         const auto date = db::DateTime::fromSerial(value.number());
-        resultDate(context, roundDate(date, Arg(context, argv[1]).text()).toSerial());
+        resultDate(context, onDate(date, Arg(context, argv[1]).text()).toSerial());
         return;
     }
     const int digits = argc == 2 ? places(Arg(context, argv[1])) : 0;
@@ -52,31 +57,21 @@ void round(sqlite3_context* context, int argc, sqlite3_value** argv) {
         sqlite3_result_value(context, value.raw());
         return;
     }
-    resultNumber(context, roundNumber(value.number(), digits));
-}
-
-void trunc(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (anyNull(context, argc, argv)) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const Arg value(context, argv[0]);
-    if (argc == 2 && isDateUnit(Arg(context, argv[1]))) {
-        const auto date = db::DateTime::fromSerial(value.number());
-        resultDate(context, truncateDate(date, Arg(context, argv[1]).text()).toSerial());
-        return;
-    }
-    const int digits = argc == 2 ? places(Arg(context, argv[1])) : 0;
-    if (value.isInteger() && digits >= 0) {
-        sqlite3_result_value(context, value.raw());
-        return;
-    }
-    const double result = truncateNumber(value.number(), digits);
-    if (argc == 1 && sqlite3_value_type(value.raw()) == SQLITE_FLOAT) {
-        resultDate(context, result);  // TRUNC(date) keeps the value a REAL, as dates are
+    const double result = onNumber(value.number(), digits);
+    if (dateLike && argc == 1 && sqlite3_value_type(value.raw()) == SQLITE_FLOAT) {
+        resultDate(context, result);
     } else {
         resultNumber(context, result);
     }
+}
+
+void round(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    roundOrTruncate(context, argc, argv, roundDate, roundNumber, false);
+}
+
+// TRUNC(date) keeps the value a REAL, as dates are.
+void trunc(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    roundOrTruncate(context, argc, argv, truncateDate, truncateNumber, true);
 }
 
 void mod(sqlite3_context* context, int argc, sqlite3_value** argv) {
