@@ -52,8 +52,7 @@ RoutineError RoutineError::application(std::string_view text) {
 
 // ---------------------------------------------------------------- Statement
 
-Statement::Statement(sqlite3* db, std::string_view sql)
-    : db_(db), stmt_(takeStatement(db, sql)) {}
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), stmt_(takeStatement(db, sql)) {}
 
 Statement::~Statement() {
     returnStatement(db_, stmt_);
@@ -210,19 +209,21 @@ sqlite3_value* Arguments::at(int index) const {
     return index < count_ ? values_[index] : nullptr;
 }
 
-bool Arguments::isNull(int index) const {
+sqlite3_value* Arguments::present(int index) const {
     sqlite3_value* v = at(index);
-    return v == nullptr || sqlite3_value_type(v) == SQLITE_NULL;
+    return v == nullptr || sqlite3_value_type(v) == SQLITE_NULL ? nullptr : v;
+}
+
+bool Arguments::isNull(int index) const {
+    return present(index) == nullptr;
 }
 
 std::optional<double> Arguments::real(int index) const {
-    sqlite3_value* v = at(index);
+    sqlite3_value* v = present(index);
     if (v == nullptr) {
         return std::nullopt;
     }
     switch (sqlite3_value_type(v)) {
-        case SQLITE_NULL:
-            return std::nullopt;
         case SQLITE_INTEGER:
             return double(sqlite3_value_int64(v));
         case SQLITE_FLOAT:
@@ -246,8 +247,8 @@ std::optional<std::int64_t> Arguments::integer(int index) const {
 }
 
 std::optional<std::string> Arguments::text(int index) const {
-    sqlite3_value* v = at(index);
-    if (v == nullptr || sqlite3_value_type(v) == SQLITE_NULL) {
+    sqlite3_value* v = present(index);
+    if (v == nullptr) {
         return std::nullopt;
     }
     if (sqlite3_value_type(v) == SQLITE_FLOAT) {
@@ -266,13 +267,11 @@ std::optional<std::string> Arguments::text(int index) const {
 }
 
 std::optional<double> Arguments::date(int index) const {
-    sqlite3_value* v = at(index);
+    sqlite3_value* v = present(index);
     if (v == nullptr) {
         return std::nullopt;
     }
     switch (sqlite3_value_type(v)) {
-        case SQLITE_NULL:
-            return std::nullopt;
         case SQLITE_INTEGER:
         case SQLITE_FLOAT:
             return sqlite3_value_double(v);

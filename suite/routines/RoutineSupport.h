@@ -103,6 +103,8 @@ class Arguments {
 
   private:
     sqlite3_value* at(int index) const;
+    // The argument when given and not NULL; nullptr otherwise.
+    sqlite3_value* present(int index) const;
 
     int count_;
     sqlite3_value** values_;
