@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "platform/db/Database.h"
 #include "platform/ui/DatasetCursorLink.h"
@@ -17,6 +18,7 @@
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
+#include "schedule/U_AlteraEscalaAbateDetalhe.h"
 #include "session/CompanyLookups.h"
 #include "session/ServerLookups.h"
 
@@ -51,7 +53,8 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
                                            QWidget* parent)
     : TCF_AlteraEscalaAbate(services, parent),
       options_(std::move(options)),
-      queries_(*services.database) {
+      queries_(*services.database),
+      verificacoes_(*services.database, queries_, *services.dialogs, [this] { return selecao(); }) {
     prepareScheduleMainTable(MainTable(), UPD_MainTable());
     setCxGridBandTV(grdEscala());
     new ui::DatasetCursorLink(grdEscala()->selectionModel(), DS_MainTable(), *services.errors);
@@ -76,16 +79,16 @@ TF_AlteraEscalaAbate::~TF_AlteraEscalaAbate() {
 // ---------------------------------------------------------------- commands and states
 
 void TF_AlteraEscalaAbate::markUnavailable() {
-    for (ui::SpeedButton* button : {B_Novo(), B_Altera(), B_Exclui(), B_Print(), SpeedButton4(),
-                                    b_Exportar(), btnSolicitarMonitoramento()}) {
+    for (ui::SpeedButton* button :
+         {B_Print(), SpeedButton4(), b_Exportar(), btnSolicitarMonitoramento()}) {
         button->setProperty("unavailable", true);
         button->setEnabled(false);
         button->setToolTip(kComandoIndisponivel);
         button->setToolTipDuration(-1);
     }
     // The hint machinery must not bring the hint back over the notice.
-    for (ui::SpeedButton* button : {B_Novo(), B_Altera(), B_Exclui(), B_Print(), SpeedButton4(),
-                                    b_Exportar(), btnSolicitarMonitoramento()}) {
+    for (ui::SpeedButton* button :
+         {B_Print(), SpeedButton4(), b_Exportar(), btnSolicitarMonitoramento()}) {
         button->setShowHint(false);
         button->setToolTip(kComandoIndisponivel);
     }
@@ -341,6 +344,9 @@ bool TF_AlteraEscalaAbate::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TF_AlteraEscalaAbate::bindScreenCommands() {
+    guard().bind(B_Novo(), [this] { B_NovoClick(B_Novo()); });
+    connect(grdEscala(), &QAbstractItemView::doubleClicked, this,
+            [this] { guard().run([this] { B_NovoClick(grdEscala()); }); });
     guard().bind(SpeedButton3(), [this] { SpeedButton3Click(); });
     guard().bind(SpeedButton1(), [this] { SpeedButton1Click(); });
     for (QComboBox* list : {DBLookupComboBox1(), DBLookupComboBoxLinha()}) {
@@ -358,6 +364,77 @@ void TF_AlteraEscalaAbate::bindMainTableEvents() {
     events.afterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
     events.afterScroll = [this](db::DataSet& d) { MainTableAfterScroll(d); };
     events.beforeDelete = [this](db::DataSet& d) { MainTableBeforeDelete(d); };
+    events.beforePost = [this](db::DataSet& d) { verificacoes_.MainTableBeforePost(d); };
+    // A new lot takes its sequence again when stored; the screen keeps what was read.
+    verificacoes_.setOnUltimaSequencia([this](long long ultima) { UltimaSequencia_ = ultima; });
+}
+
+// ---------------------------------------------------------------- lot detail
+
+TF_AlteraEscalaAbateDetalhe* TF_AlteraEscalaAbate::F_AlteraEscalaAbateDetalhe() const noexcept {
+    return F_AlteraEscalaAbateDetalhe_.data();
+}
+
+void TF_AlteraEscalaAbate::B_AlteraClick() {
+    B_NovoClick(B_Altera());
+}
+
+void TF_AlteraEscalaAbate::B_ExcluiClick() {
+    B_NovoClick(B_Exclui());
+}
+
+// The command's failure is the one reported; a failure of the re-read after it is not
+// allowed to hide it.
+void TF_AlteraEscalaAbate::B_NovoClick(QObject* sender) {
+    std::exception_ptr failure;
+    try {
+        abreDetalhe(sender);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        releEscalaNoLote();
+    } catch (...) {
+        if (!failure) {
+            throw;
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+// The window and the checks' hold on its edits end with the command.
+void TF_AlteraEscalaAbate::abreDetalhe(QObject* sender) {
+    const auto window = std::make_unique<TF_AlteraEscalaAbateDetalhe>(services(), *this, this);
+    F_AlteraEscalaAbateDetalhe_ = window.get();
+    verificacoes_.setDetailFocus(window.get());
+    struct Detach {
+        VerificacoesGravacaoLote& checks;
+        ~Detach() { checks.setDetailFocus(nullptr); }
+    } detach{verificacoes_};
+    executaDetalhe(*window, sender);
+}
+
+void TF_AlteraEscalaAbate::executaDetalhe(TF_AlteraEscalaAbateDetalhe& window, QObject* sender) {
+    if (sender == B_Novo() && B_Novo()->isEnabled()) {
+        window.NovoRegistro(MainTable());
+    } else if ((sender == B_Altera() || sender == grdEscala()) && B_Altera()->isEnabled()) {
+        window.AlteraRegistro(MainTable());
+    } else if (sender == B_Exclui() && B_Exclui()->isEnabled()) {
+        window.ExcluiRegistro(MainTable(), true, ui::DialogButton::No);
+    }
+}
+
+// The search re-reads the schedule from its first row; the lot the command left current
+// (the new or altered one) is found again before the re-read that keeps it.
+void TF_AlteraEscalaAbate::releEscalaNoLote() {
+    const db::Value lote = currentValue(MainTable(), "id_lote_abate");
+    B_LocalizaClick();
+    if (!lote.isNull()) {
+        MainTable().locate("ID_LOTE_ABATE", lote);
+    }
+    Reposiciona_Registro();
 }
 
 // ---------------------------------------------------------------- search
@@ -455,6 +532,33 @@ void TF_AlteraEscalaAbate::PegaSequencia(const std::optional<QDate>& dataDetalhe
         selection.date = toDateTime(*dataDetalhe);
     }
     queries_.reopenSequencia(selection);
+}
+
+// The detail window asks for another day than the screen's when its date changes; the
+// screen's own highest sequence stays as it was read.
+db::Value TF_AlteraEscalaAbate::sequenciaDoDia(const db::DateTime& data) {
+    ScheduleSelection selection = selecao();
+    selection.date = data.dateOnly();
+    queries_.reopenSequencia(selection);
+    if (Q_Sequencia().isEmpty()) {
+        return {};
+    }
+    return Q_Sequencia().field("sequencia").value();
+}
+
+db::DataSet& TF_AlteraEscalaAbate::parametros() {
+    if (!Q_Parametros().active()) {
+        queries_.reopenParametros(codigoEmpresa());
+    }
+    return Q_Parametros();
+}
+
+long long TF_AlteraEscalaAbate::codigoEmpresa() {
+    return selecao().company;
+}
+
+long long TF_AlteraEscalaAbate::linhaProducao() {
+    return selecao().line;
 }
 
 void TF_AlteraEscalaAbate::lerUltimaSequencia() {

@@ -2,22 +2,27 @@
 
 #include <QDate>
 #include <QHash>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
 #include "schedule/C_AlteraEscalaAbate.h"
 #include "schedule/EscalaAbateQueries.h"
 #include "schedule/EscalaGridColumns.h"
+#include "schedule/LoteDetalheTela.h"
+#include "schedule/VerificacoesGravacaoLote.h"
 
 class QAbstractButton;
 
 namespace zentro::schedule {
 
+class TF_AlteraEscalaAbateDetalhe;
+
 // The slaughter schedule screen: for the company, production line and date chosen, the
 // day's lots in slaughter order, their totals and colours, moving a lot earlier or later,
 // and the command states that follow from the user's rights, the export of the day, the
 // weighing already started and the company's closing rule.
-class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate {
+class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTela {
     Q_OBJECT
 
   public:
@@ -43,6 +48,8 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate {
     db::Query& Q_Parametros() noexcept { return queries_.Q_Parametros(); }
     db::Query& Q_Sequencia() noexcept { return queries_.Q_Sequencia(); }
     const EscalaGridLayout& gridLayout() const noexcept { return gridLayout_; }
+    // The checks every lot row passes before it is stored.
+    VerificacoesGravacaoLote& verificacoes() noexcept { return verificacoes_; }
 
     // The schedule chosen on the selection panel. A list without a row stands for a
     // choice no row matches.
@@ -60,10 +67,23 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate {
     int nSequencia() const noexcept { return nSequencia_; }
     void setNSequencia(int value) noexcept { nSequencia_ = value; }
 
+    // What the lot detail window reads of the screen while it is open.
+    db::DataSet& parametros() override;
+    long long codigoEmpresa() override;
+    long long linhaProducao() override;
+    db::Value sequenciaDoDia(const db::DateTime& data) override;
+
     // Whether the screen's rules allow a command now; a command that is not available
     // in this version stays disabled on screen whatever its rules say.
     bool commandAllowed(const QAbstractButton* button) const;
     bool commandAvailable(const QAbstractButton* button) const;
+
+    // New, alter (also the grid's double click) and delete of a lot, through a lot detail
+    // window made for the command and released after it; the schedule is then searched
+    // again and the lot that was current made current again, also when the command fails.
+    void B_NovoClick(QObject* sender);
+    // The lot detail window while a command runs, else null.
+    TF_AlteraEscalaAbateDetalhe* F_AlteraEscalaAbateDetalhe() const noexcept;
 
     // The search: rate check, schedule, export state, weighing state, closing rule.
     void B_LocalizaClick() override;
@@ -82,6 +102,8 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate {
     void MainTableAfterInsert(db::DataSet& dataSet);
     void MainTableAfterScroll(db::DataSet& dataSet);
     void MainTableBeforeDelete(db::DataSet& dataSet);
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -115,11 +137,16 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate {
     void decideColunasEComandos();
     void moveLote(ui::SpeedButton* button, const char* routine);
     void showCurrentRow();
+    void abreDetalhe(QObject* sender);
+    void executaDetalhe(TF_AlteraEscalaAbateDetalhe& window, QObject* sender);
+    void releEscalaNoLote();
 
     Options options_;
     EscalaAbateQueries queries_;
+    VerificacoesGravacaoLote verificacoes_;
     EscalaGridLayout gridLayout_;
     QHash<const QAbstractButton*, bool> wanted_;
+    QPointer<TF_AlteraEscalaAbateDetalhe> F_AlteraEscalaAbateDetalhe_;
     long long UltimaSequencia_ = 0;
     int nSequencia_ = 0;
 };

@@ -17,4 +17,4 @@ add_library(zentro_schedule_screen STATIC
 set_target_properties(zentro_schedule_screen PROPERTIES AUTOMOC ON)
 target_include_directories(zentro_schedule_screen PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zentro_schedule_screen
-  PUBLIC zentro_schedule zentro_framework zentro_session zentro_ui Qt6::Widgets)
+  PUBLIC zentro_schedule zentro_schedule_detail zentro_framework zentro_session zentro_ui Qt6::Widgets)

@@ -8,5 +8,7 @@ if(TARGET zentro_schedule_screen)
       screen_search_test.cpp
       screen_moves_test.cpp
       screen_colours_test.cpp
+      screen_wiring_checks_test.cpp
+      screen_wiring_detail_test.cpp
     LIBS zentro_schedule_screen zentro_suite zentro_ui_testing Qt6::Widgets)
 endif()

@@ -1,0 +1,242 @@
+// New, alter and delete of a lot from the schedule screen through the lot detail window.
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/SpeedButton.h"
+#include "schedule/U_AlteraEscalaAbateDetalhe.h"
+#include "screen_fixture.h"
+
+namespace zentro::schedule::testing {
+namespace {
+
+using Window = TF_AlteraEscalaAbateDetalhe;
+
+class ScreenDetailCommands : public ScreenTest {
+  protected:
+    void SetUp() override {
+        world.addCompany({.code = 1, .forma = "E"});
+        world.addCompany({.code = 2, .forma = "E"});
+        for (long long sequencia = 1; sequencia <= 3; ++sequencia) {
+            lots.push_back(addLot(1, 10, sequencia));
+        }
+        showScreen();
+        dialogs->clear();
+    }
+
+    // An order of company 1 with one received pen not yet in a lot.
+    long long orderWithFreePen() {
+        const long long order = world.addOrder({.company = 1, .line = 10});
+        world.insert("ZENTRO_PEC.RECEBIMENTO_GADO", {{"ID_RECEBIMENTO_GADO", 7001},
+                                                     {"ID_ORDEM_COMPRA_GADO", order},
+                                                     {"DATA_FECHAMENTO", kSlaughterDay}});
+        world.insert("ZENTRO_PEC.ITEM_RECEBIMENTO_GADO", {{"ID_ITEM_RECEBIMENTO_GADO", 7002},
+                                                          {"ID_RECEBIMENTO_GADO", 7001},
+                                                          {"ID_ESPECIE_GADO", kBoi},
+                                                          {"QUANTIDADE", 10}});
+        world.insert("ZENTRO_PEC.LOTE_ABATE_CURRAL", {{"ID_LOTE_ABATE_CURRAL", 7003},
+                                                      {"ID_ITEM_RECEBIMENTO_GADO", 7002},
+                                                      {"ID_ORDEM_COMPRA_GADO", order},
+                                                      {"NUMERO_CURRAL", "3"},
+                                                      {"QUANTIDADE", 10}});
+        return order;
+    }
+
+    void makeCurrent(long long lot) {
+        ASSERT_TRUE(screen->MainTable().locate("ID_LOTE_ABATE", db::Value(lot)));
+    }
+
+    // Runs `steps` in the lot detail window once it is shown, then ends it if still open.
+    void whileDetailShown(std::function<void(Window&)> steps) {
+        shownWindows = 0;
+        QTimer::singleShot(0, screen.get(), [this, steps = std::move(steps)] {
+            Window* window = screen->F_AlteraEscalaAbateDetalhe();
+            ASSERT_NE(window, nullptr);
+            ++shownWindows;
+            steps(*window);
+            if (window->isVisible()) {
+                window->done(QDialog::Rejected);
+            }
+        });
+    }
+
+    long long count(const std::string& sql) { return world.scalar(sql).asInteger(); }
+    long long lotCount() { return count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE"); }
+    db::Value lotColumn(long long lot, const std::string& column) {
+        return world.scalar(
+            "SELECT " + column +
+            " FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " + std::to_string(lot));
+    }
+    // The window is gone and no error reached the error window.
+    void expectReleasedWithoutErrors() {
+        EXPECT_EQ(screen->F_AlteraEscalaAbateDetalhe(), nullptr);
+        EXPECT_TRUE(screen->findChildren<Window*>().empty());
+        EXPECT_TRUE(errors.texts.empty()) << errors.texts.front();
+    }
+
+    std::vector<long long> lots;
+    int shownWindows = 0;
+};
+
+TEST_F(ScreenDetailCommands, NewAlterAndDeleteAreOfferedByRightsAndRows) {
+    for (auto* command : {screen->B_Novo(), screen->B_Altera(), screen->B_Exclui()}) {
+        EXPECT_TRUE(screen->commandAvailable(command)) << command->objectName().toStdString();
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+        EXPECT_NE(command->toolTip(), TF_AlteraEscalaAbate::kComandoIndisponivel);
+    }
+    // The rights are read when the screen is shown.
+    setSession(1, /*noInsert=*/1, 0, /*noDelete=*/1);
+    screen->hide();
+    screen->show();
+    EXPECT_FALSE(screen->B_Novo()->isEnabled());
+    EXPECT_FALSE(screen->B_Exclui()->isEnabled());
+    EXPECT_TRUE(screen->B_Altera()->isEnabled());
+}
+
+TEST_F(ScreenDetailCommands, ANewLotIsStoredAndBecomesCurrent) {
+    const long long order = orderWithFreePen();
+    whileDetailShown([&](Window& window) {
+        db::Query& row = screen->MainTable();
+        EXPECT_EQ(row.state(), db::DataSet::State::Insert);
+        EXPECT_EQ(row.field("SEQUENCIA").asInteger(), 4);
+        row.field("ID_ORDEM_COMPRA_GADO").setValue(db::Value(order));
+        window.B_Grava()->click();
+    });
+
+    screen->B_Novo()->click();
+
+    EXPECT_EQ(shownWindows, 1);
+    expectReleasedWithoutErrors();
+    ASSERT_EQ(lotCount(), 4);
+    const long long created =
+        count("SELECT ID_LOTE_ABATE FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = " +
+              std::to_string(order));
+    EXPECT_EQ(lotColumn(created, "SEQUENCIA").asInteger(), 4);
+    EXPECT_EQ(screen->MainTable().recordCount(), 4) << "the grid was read again";
+    EXPECT_EQ(currentLot(), created);
+    EXPECT_EQ(screen->DS_MainTable()->currentRow(), screen->MainTable().recNo() - 1);
+}
+
+TEST_F(ScreenDetailCommands, AlteringByDoubleClickStoresAndKeepsTheLotCurrent) {
+    makeCurrent(lots[1]);
+    whileDetailShown([&](Window& window) {
+        EXPECT_EQ(screen->MainTable().state(), db::DataSet::State::Edit);
+        window.DBMemo1->setPlainText(QStringLiteral("conferido"));
+        window.B_Grava()->click();
+    });
+
+    const QModelIndex cell = screen->DS_MainTable()->index(1, 0);
+    emit screen->grdEscala()->doubleClicked(cell);
+
+    EXPECT_EQ(shownWindows, 1);
+    expectReleasedWithoutErrors();
+    EXPECT_EQ(lotColumn(lots[1], "OBSERVACOES").asText(), "conferido");
+    EXPECT_EQ(currentLot(), lots[1]);
+    EXPECT_EQ(screen->MainTable().state(), db::DataSet::State::Browse);
+}
+
+TEST_F(ScreenDetailCommands, AlterWithoutARowOpensNoWindow) {
+    screen->setDataAbate(QDate(2026, 12, 16));
+    screen->B_LocalizaClick();
+    ASSERT_FALSE(screen->B_Altera()->isEnabled());
+
+    screen->B_NovoClick(screen->B_Altera());
+
+    EXPECT_EQ(shownWindows, 0);
+    expectReleasedWithoutErrors();
+    EXPECT_EQ(screen->MainTable().recordCount(), 0);
+}
+
+struct RefusedSave {
+    const char* name;
+    bool novo;
+    std::function<void(long long otherCompanyOrder, db::Query& row)> change;
+    const char* message;  // null: the order's own refusal
+};
+
+void PrintTo(const RefusedSave& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenDetailRefusal : public ScreenDetailCommands,
+                            public ::testing::WithParamInterface<RefusedSave> {
+  public:
+    long long otherCompanyOrder = 0;
+};
+
+// The check refuses inside the window, which stays open for correction; closing it
+// drops the change, and the screen re-reads the schedule on the same lot.
+TEST_P(ScreenDetailRefusal, LeavesNothingStored) {
+    const RefusedSave& c = GetParam();
+    otherCompanyOrder = world.addOrder({.company = 2, .line = 20});
+    makeCurrent(lots[2]);
+    bool stayedOpen = false;
+    whileDetailShown([&](Window& window) {
+        db::Query& row = screen->MainTable();
+        window.DBMemo1->setPlainText(QStringLiteral("não deve ficar"));
+        c.change(otherCompanyOrder, row);
+        window.B_Grava()->click();
+        stayedOpen = window.isVisible();
+    });
+
+    if (c.novo) {
+        screen->B_Novo()->click();
+    } else {
+        screen->B_Altera()->click();
+    }
+
+    EXPECT_EQ(shownWindows, 1);
+    EXPECT_TRUE(stayedOpen);
+    expectReleasedWithoutErrors();
+    const std::string expected = c.message != nullptr
+                                     ? std::string(c.message)
+                                     : "Ordem de Compra " + std::to_string(otherCompanyOrder) +
+                                           " não encontrada na empresa 1!";
+    ASSERT_FALSE(dialogs->shown().empty());
+    EXPECT_EQ(dialogs->last().text.toStdString(), expected);
+    EXPECT_EQ(lotCount(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE OBSERVACOES IS NOT NULL"), 0);
+    EXPECT_FALSE(world.database().inTransaction());
+    EXPECT_EQ(screen->MainTable().state(), db::DataSet::State::Browse);
+    EXPECT_EQ(currentLot(), lots[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    B_NovoClick, ScreenDetailRefusal,
+    ::testing::Values(
+        RefusedSave{"NewLotWithoutOrder", true, [](long long, db::Query&) {},
+                    "É necessário selecionar a Ordem de Compra!"},
+        RefusedSave{"AlteredLotOfAnotherCompany", false,
+                    [](long long otherCompanyOrder, db::Query& row) {
+                        row.field("ID_ORDEM_COMPRA_GADO").setValue(db::Value(otherCompanyOrder));
+                    },
+                    nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenDetailCommands, DeletingAsksThenRemovesTheLotAndItsPrices) {
+    world.exec(
+        "INSERT INTO ZENTRO_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE) VALUES (1, " +
+        std::to_string(lots[1]) + ")");
+    makeCurrent(lots[1]);
+
+    dialogs->answer(ui::DialogButton::No);
+    screen->B_Exclui()->click();
+    expectReleasedWithoutErrors();
+    EXPECT_EQ(lotCount(), 3) << "nothing is deleted without a yes";
+    EXPECT_EQ(currentLot(), lots[1]);
+
+    dialogs->answer(ui::DialogButton::Yes);
+    screen->B_Exclui()->click();
+    expectReleasedWithoutErrors();
+    EXPECT_EQ(dialogs->last().kind, ui::DialogKind::Confirmation);
+    EXPECT_EQ(lotCount(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE_PRECO"), 0);
+    EXPECT_EQ(screen->MainTable().recordCount(), 2) << "the grid was read again";
+    EXPECT_FALSE(screen->MainTable().locate("ID_LOTE_ABATE", db::Value(lots[1])));
+}
+
+}  // namespace
+}  // namespace zentro::schedule::testing
