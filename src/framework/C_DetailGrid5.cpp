@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/C_Global_Form5.h"
+#include "framework/CommandTexts.h"
 #include "framework/DetailDataEdit.h"
 #include "framework/EnterKeyRule.h"
 #include "framework/SqlSections.h"
@@ -54,11 +55,7 @@ TF_DetailGrid5::TF_DetailGrid5(const FormServices& services, QWidget* parent)
     applySuiteWindowLook(this);
 
     body_->setObjectName(QStringLiteral("Panel_Body"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar_);
-    layout->addWidget(body_, 1);
+    stackToolBarOverBody(this, Panel_ToolBar_, body_);
     setFixedSize(kClientWidth, kClientHeight);
 
     buildToolBar();
@@ -124,18 +121,12 @@ void TF_DetailGrid5::buildMenus() {
 
 void TF_DetailGrid5::buildTexts() {
     ui::Translations& texts = siLang_->texts();
-    const auto command = [&texts](std::initializer_list<const char*> names,
-                                  const ui::TranslatedText& text) {
-        for (const char* name : names) {
-            texts.addProperty(QString::fromUtf8(name), "text", text);
-        }
-    };
-    command({"B_Novo", "Novo1"}, {"&Novo", "&Nuevo", "&New"});
-    command({"B_Grava", "Grava1"}, ui::TranslatedText::portugueseOnly("&Grava"));
-    command({"B_Sair", "Sair1"}, {"&Sair", "&Salir", "E&xit"});
-    command({"Adiciona1"}, {"&Adiciona", "&Añade", "&Adds"});
-    command({"Modifica1"}, ui::TranslatedText::portugueseOnly("&Modifica"));
-    command({"Exclui1"}, {"&Exclui", "&Borra", "&Delete"});
+    addCommandTexts(texts, {"B_Novo", "Novo1"}, {"&Novo", "&Nuevo", "&New"});
+    addCommandTexts(texts, {"B_Grava", "Grava1"}, ui::TranslatedText::portugueseOnly("&Grava"));
+    addCommandTexts(texts, {"B_Sair", "Sair1"}, {"&Sair", "&Salir", "E&xit"});
+    addCommandTexts(texts, {"Adiciona1"}, {"&Adiciona", "&Añade", "&Adds"});
+    addCommandTexts(texts, {"Modifica1"}, ui::TranslatedText::portugueseOnly("&Modifica"));
+    addCommandTexts(texts, {"Exclui1"}, {"&Exclui", "&Borra", "&Delete"});
     texts.addString(
         QStringLiteral("IDS_0"),
         {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
@@ -392,14 +383,8 @@ bool TF_DetailGrid5::FormClose() {
 }
 
 bool TF_DetailGrid5::FormKeyPress(QKeyEvent& event, QWidget* focused) {
-    if (!isEnterKey(event)) {
+    if (!enterMovesToNextControl(event, focused)) {
         return false;
-    }
-    if (selectNextGridColumn(focused)) {
-        return false;  // the grid still receives Enter
-    }
-    if (isMultiLineText(focused)) {
-        return false;  // a new line in the text
     }
     focusNextChild();
     return true;

@@ -11,6 +11,7 @@
 
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/C_Global_Form5.h"
+#include "framework/CommandTexts.h"
 #include "framework/CriteriaTable.h"
 #include "framework/EnterKeyRule.h"
 #include "framework/SqlSections.h"
@@ -67,11 +68,7 @@ TF_EntryGrid5::TF_EntryGrid5(const FormServices& services, QWidget* parent)
     templateLayout->addWidget(Panel_ToolBar_);
     templateLayout->addStretch(1);
     body_->setObjectName(QStringLiteral("Panel_Body"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Template_Panel1_);
-    layout->addWidget(body_, 1);
+    stackToolBarOverBody(this, Template_Panel1_, body_);
 
     buildToolBar();
     buildMenu();
@@ -137,20 +134,15 @@ void TF_EntryGrid5::buildMenu() {
 
 void TF_EntryGrid5::buildTexts() {
     ui::Translations& texts = siLang_->texts();
-    const auto command = [&texts](std::initializer_list<const char*> names,
-                                  const ui::TranslatedText& text) {
-        for (const char* name : names) {
-            texts.addProperty(QString::fromUtf8(name), "text", text);
-        }
-    };
-    command({"B_Novo", "Novo1"}, {"&Novo", "&Nuevo", "&New"});
-    command({"B_Altera", "Altera1"}, {"&Altera", "&Edita", "&Edit"});
-    command({"B_Exclui", "Exclui1"}, {"&Exclui", "&Borra", "&Delete"});
-    command({"B_Localiza"}, {"&Localiza", "En&contra", "&Find"});
-    command({"B_Pesquisa_Principal"}, ui::TranslatedText::portugueseOnly("&Pesquisa"));
-    command({"B_Filtro", "Filtro1"}, {"&Filtro", "&Filtro", "&Filter"});
-    command({"B_Print", "Imprime1"}, {"&Imprime", "&Imprime", "&Print"});
-    command({"B_Sair", "Sair1"}, {"&Sair", "&Salir", "E&xit"});
+    addCommandTexts(texts, {"B_Novo", "Novo1"}, {"&Novo", "&Nuevo", "&New"});
+    addCommandTexts(texts, {"B_Altera", "Altera1"}, {"&Altera", "&Edita", "&Edit"});
+    addCommandTexts(texts, {"B_Exclui", "Exclui1"}, {"&Exclui", "&Borra", "&Delete"});
+    addCommandTexts(texts, {"B_Localiza"}, {"&Localiza", "En&contra", "&Find"});
+    addCommandTexts(texts, {"B_Pesquisa_Principal"},
+                    ui::TranslatedText::portugueseOnly("&Pesquisa"));
+    addCommandTexts(texts, {"B_Filtro", "Filtro1"}, {"&Filtro", "&Filtro", "&Filter"});
+    addCommandTexts(texts, {"B_Print", "Imprime1"}, {"&Imprime", "&Imprime", "&Print"});
+    addCommandTexts(texts, {"B_Sair", "Sair1"}, {"&Sair", "&Salir", "E&xit"});
     // The listing title is this prefix followed by the caption: each ends with a space.
     texts.addString(QStringLiteral("IDS_0"), {"Listagem ", "Listado ", "Report "});
     siLang_->apply();

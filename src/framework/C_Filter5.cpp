@@ -38,11 +38,7 @@ TFilter5::TFilter5(ui::ErrorHandler& errors, QWidget* parent)
     guard_.bind(SpeedButton2_, [this] { SpeedButton2Click(); });
     guard_.bind(SpeedButton1_, [this] { SpeedButton1Click(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar_);
-    layout->addWidget(body_, 1);
+    stackToolBarOverBody(this, Panel_ToolBar_, body_);
 
     new KeyPreview(
         this, [this](QKeyEvent& event, QWidget* focused) { return FormKeyPress(event, focused); });

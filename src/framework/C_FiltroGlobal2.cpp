@@ -89,11 +89,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(const FormServices& services, QWidget* parent
     panelLayout->addWidget(DBCtrlGrid1_, 1);
     panelLayout->addWidget(rowEditor_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar_);
-    layout->addWidget(panel1, 1);
+    stackToolBarOverBody(this, Panel_ToolBar_, panel1);
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2() = default;

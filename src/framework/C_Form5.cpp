@@ -55,14 +55,8 @@ void TF_Single_Form5::Sair1Click() {
 }
 
 bool TF_Single_Form5::FormKeyPress(QKeyEvent& event, QWidget* focused) {
-    if (!isEnterKey(event)) {
+    if (!enterMovesToNextControl(event, focused)) {
         return false;
-    }
-    if (selectNextGridColumn(focused)) {
-        return false;  // the grid still receives Enter
-    }
-    if (isMultiLineText(focused)) {
-        return false;  // a new line in the text
     }
     focusNextChild();
     return true;

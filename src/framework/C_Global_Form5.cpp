@@ -16,6 +16,14 @@ void applySuiteWindowLook(QWidget* window) {
     window->setPalette(look);
 }
 
+void stackToolBarOverBody(QWidget* window, QWidget* toolBar, QWidget* body) {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(body, 1);
+}
+
 TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     : QDialog(parent), Panel_ToolBar_(new ui::ToolBarStrip(this)), body_(new QWidget(this)) {
     setObjectName(QStringLiteral("F_Global_Form5"));
@@ -23,11 +31,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     applySuiteWindowLook(this);
     Panel_Separator_1_ = Panel_ToolBar_->addSeparator(QStringLiteral("Panel_Separator_1"), 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar_);
-    layout->addWidget(body_, 1);
+    stackToolBarOverBody(this, Panel_ToolBar_, body_);
     // A fixed single border: the window keeps its size.
     setFixedSize(kClientWidth, kClientHeight);
 }

@@ -39,4 +39,8 @@ class TF_Global_Form5 : public QDialog {
 // The suite's window font and background, shared by every base window.
 void applySuiteWindowLook(QWidget* window);
 
+// The suite's window frame: the tool bar across the top and the body taking the rest,
+// edge to edge.
+void stackToolBarOverBody(QWidget* window, QWidget* toolBar, QWidget* body);
+
 }  // namespace zentro::framework

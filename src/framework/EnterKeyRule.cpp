@@ -38,6 +38,16 @@ bool selectNextGridColumn(QWidget* widget) {
     return true;
 }
 
+bool enterMovesToNextControl(const QKeyEvent& event, QWidget* focused) {
+    if (!isEnterKey(event)) {
+        return false;
+    }
+    if (selectNextGridColumn(focused)) {
+        return false;
+    }
+    return !isMultiLineText(focused);
+}
+
 KeyPreview::KeyPreview(QWidget* window, Handler handler)
     : QObject(window), window_(window), handler_(std::move(handler)) {
     // Keys go to the focused control first; only the application sees them before it.

@@ -21,6 +21,11 @@ bool isMultiLineText(const QWidget* widget) noexcept;
 // false for a widget that is not a data grid.
 bool selectNextGridColumn(QWidget* widget);
 
+// Whether Enter, typed in a record window's control, moves the focus to the next
+// control. In a data grid it selects the next column instead and the grid still
+// receives the key; in a multi-line text it makes a new line. False for other keys.
+bool enterMovesToNextControl(const QKeyEvent& event, QWidget* focused);
+
 // Key preview: the window sees every key typed in any of its controls before the control
 // does. The handler answers true to consume the key. Lives as a child of the window.
 class KeyPreview : public QObject {
