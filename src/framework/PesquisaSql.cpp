@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+#include "session/TrimmedText.h"
+
 namespace zentro::framework::pesquisa {
 
 namespace {
@@ -21,16 +23,7 @@ std::string doubled(std::string_view text, char quote) {
     return out;
 }
 
-// Blanks and control characters off both ends, as the suite trims typed text.
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
+using session::trimmed;
 
 std::string inCase(std::string_view text, LetterCase letterCase) {
     const QString word = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -3,20 +3,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "session/ModuleError.h"
+#include "session/TrimmedText.h"
 
 namespace zentro::session {
 namespace {
-
-// Blanks and control characters at both ends, as the suite trims names.
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 db::Value firstColumnOfFirstRow(db::Query& query) {
     query.open();
