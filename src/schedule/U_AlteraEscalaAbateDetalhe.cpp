@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <optional>
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/DetailDataEdit.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EAbort.h"
 #include "platform/ui/SpeedButton.h"
+#include "schedule/LoteDetalheGridColumns.h"
+#include "schedule/LoteDetalheGridDelegate.h"
 #include "schedule/LoteDetalheSql.h"
 #include "session/ControlEnabling.h"
 
@@ -48,16 +51,15 @@ class F3Filter : public QObject {
     std::function<void()> onF3_;
 };
 
-void setTitles(ui::DatasetTableModel& model, bool allocated) {
-    model.setTitle(QStringLiteral("ID_RECEBIMENTO_GADO"), QStringLiteral("Recebimento"));
-    model.setTitle(QStringLiteral("Número Curral"), QStringLiteral("Local"));
-    model.setTitle(
-        allocated ? QStringLiteral("Pecuarista OC") : QStringLiteral("Pecuarista Ordem Compra"),
-        QStringLiteral("Pecuarista OC"));
-    model.setTitle(QStringLiteral("PROPRIEDADE_RURAL"), allocated
-                                                            ? QStringLiteral("Propriedade Rural")
-                                                            : QStringLiteral("Propriedade Rual"));
-    model.setTitle(QStringLiteral("CURRAL_RASTREADO"), QStringLiteral("Rastreado"));
+// The pen-number title the company gave its receiving places, if any.
+std::optional<QString> localRecebimento(db::DataSet& parametros) {
+    const auto local = parametros.active() && !parametros.isEmpty()
+                           ? parametros.findField("LOCAL_RECEBIMENTO_ANIMAIS")
+                           : std::nullopt;
+    if (!local || local->isNull()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(local->asText());
 }
 
 }  // namespace
@@ -90,6 +92,10 @@ TF_AlteraEscalaAbateDetalhe::TF_AlteraEscalaAbateDetalhe(const framework::FormSe
     connect(DBCheckBox2, &QCheckBox::clicked, this,
             [this] { writeFlag(DBCheckBox2, "EMERGENCIA"); });
     connect(DBMemo1, &QPlainTextEdit::textChanged, this, [this] { writeObservations(); });
+    DBGrid1->setItemDelegate(
+        new LoteDetalheGridDelegate(penGridColumns(PenGrid::Disponiveis), DBGrid1));
+    DBGrid2->setItemDelegate(
+        new LoteDetalheGridDelegate(penGridColumns(PenGrid::Alocados), DBGrid2));
     for (QTableView* grid : {DBGrid1, DBGrid2}) {
         connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
                 [this, grid](int column) { CliqueTitulo(grid, column); });
@@ -120,10 +126,10 @@ void TF_AlteraEscalaAbateDetalhe::bindRow(db::Query& lote) {
     DBEdit2->bind(lote, "SIGLA");
     disponiveisModel_ = new ui::DatasetTableModel(pens_->Q_CurralDisponivel(), this);
     alocadosModel_ = new ui::DatasetTableModel(pens_->Q_CurralAlocado(), this);
-    setTitles(*disponiveisModel_, false);
-    setTitles(*alocadosModel_, true);
     DBGrid1->setModel(disponiveisModel_);
     DBGrid2->setModel(alocadosModel_);
+    arrangePenGrid(*DBGrid1, *disponiveisModel_, penGridColumns(PenGrid::Disponiveis));
+    arrangePenGrid(*DBGrid2, *alocadosModel_, penGridColumns(PenGrid::Alocados));
     const auto follow = [](QTableView* grid, ui::DatasetTableModel* model) {
         connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
                 [model](const QModelIndex& current) {
@@ -192,14 +198,9 @@ void TF_AlteraEscalaAbateDetalhe::FormShow(QObject* sender) {
     pens_->PreencheObservacoes();
     freezeByLotState();
     old_data_ = edtDataAbate->text();
-    const auto local = tela_.parametros().active() && !tela_.parametros().isEmpty()
-                           ? tela_.parametros().findField("LOCAL_RECEBIMENTO_ANIMAIS")
-                           : std::nullopt;
-    if (local && !local->isNull()) {
-        const QString title = QString::fromStdString(local->asText());
-        disponiveisModel_->setTitle(QStringLiteral("Número Curral"), title);
-        alocadosModel_->setTitle(QStringLiteral("Número Curral"), title);
-    }
+    const QString local = penNumberTitle(localRecebimento(tela_.parametros()));
+    disponiveisModel_->setTitle(kPenNumberField, local);
+    alocadosModel_->setTitle(kPenNumberField, local);
 }
 
 void TF_AlteraEscalaAbateDetalhe::freezeByLotState() {

@@ -7,6 +7,8 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(zentro_schedule_detail STATIC
   ${CMAKE_CURRENT_LIST_DIR}/LoteDetalheSql.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoteDetalhePens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoteDetalheGridColumns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoteDetalheGridDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_AlteraEscalaAbateDetalhe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_AlteraEscalaAbateDetalhe.cpp
 )

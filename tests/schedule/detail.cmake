@@ -8,5 +8,6 @@ if(TARGET zentro_schedule_detail)
       ${CMAKE_CURRENT_LIST_DIR}/lot_detail_pens_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/lot_detail_window_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/lot_detail_search_test.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/lot_detail_grids_test.cpp
     LIBS zentro_schedule_detail zentro_suite zentro_ui_testing Qt6::Widgets)
 endif()

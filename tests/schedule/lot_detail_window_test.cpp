@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -247,6 +249,51 @@ TEST_F(LotDetailWindowTest, PenButtonsFollowTheListsAndStayOffForAUserWhoMayNotA
         EXPECT_EQ(add, mayAlter);
         EXPECT_EQ(remove, mayAlter);
         EXPECT_EQ(total, "10");
+    }
+}
+
+// The titles of the grid's visible columns in the order the planner sees them.
+std::vector<std::string> shownTitles(const QTableView& grid) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    std::vector<std::string> titles;
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int logical = header.logicalIndex(visual);
+        if (!header.isSectionHidden(logical)) {
+            titles.push_back(
+                grid.model()->headerData(logical, Qt::Horizontal).toString().toStdString());
+        }
+    }
+    return titles;
+}
+
+TEST_F(LotDetailWindowTest, PenGridsShowTheirColumnsWithThePenTitleOfTheCompany) {
+    struct Case {
+        std::string local;
+        std::string penTitle;
+    };
+    for (const Case& c : {Case{"NULL", "Local"}, Case{"'Curral'", "Curral"}}) {
+        SCOPED_TRACE(c.local);
+        struct Fresh : LotDetailWindowTest {
+            void TestBody() override {}
+        } t;
+        t.setParametro("LOCAL_RECEBIMENTO_ANIMAIS", c.local);
+        t.addPen({.order = t.orderA_, .owner = t.ana_, .farm = t.alfa_});
+        std::vector<std::string> disponiveis;
+        std::vector<std::string> alocados;
+        t.alter([&](TF_AlteraEscalaAbateDetalhe& window) {
+            window.AtivaQuery();
+            disponiveis = shownTitles(*window.DBGrid1);
+            alocados = shownTitles(*window.DBGrid2);
+        });
+        const auto expected = [&](const std::string& farm) {
+            return std::vector<std::string>{
+                "Recebimento", c.penTitle,      "Quantidade",
+                "Espécie",     "Pecuarista OC", "Pecuarista Recebimento",
+                farm,          "Observação",    "Rastreado"};
+        };
+        EXPECT_EQ(disponiveis, expected("Propriedade Rual"));
+        EXPECT_EQ(alocados, expected("Propriedade Rural"));
+        EXPECT_TRUE(t.errors_.messages.empty());
     }
 }
 
