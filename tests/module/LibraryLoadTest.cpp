@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "HostSqlite.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "suite/SuiteDatabase.h"
 
@@ -79,18 +80,9 @@ class LibraryLoadTest : public ::testing::Test {
     static void SetUpTestSuite() { zentro::ui::testing::testApplication(); }
 
     void hostExec(const std::string& sql) {
-        ASSERT_EQ(sqlite3_exec(host_.handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(host_.handle());
+        zentro::module::testing::hostExec(host_.handle(), sql);
     }
-    long long sessionRows() {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(host_.handle(), "SELECT COUNT(*) FROM ZENTRO.ZENTRO_SESSION", -1, &stmt,
-                           nullptr);
-        sqlite3_step(stmt);
-        const long long count = sqlite3_column_int64(stmt, 0);
-        sqlite3_finalize(stmt);
-        return count;
-    }
+    long long sessionRows() { return zentro::module::testing::sessionRows(host_.handle()); }
 
     static int visibleWindows(const QString& name) {
         int count = 0;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <map>
 
+#include "HostSqlite.h"
 #include "module/ExibeEscala.h"
 #include "module/ModuleGlobals.h"
 #include "platform/db/Query.h"
@@ -69,22 +70,8 @@ class ModuleGlobalsTest : public ::testing::Test {
 
     void TearDown() override { globals_.reset(); }
 
-    void hostExec(const std::string& sql) {
-        char* message = nullptr;
-        const int rc = sqlite3_exec(host_.handle(), sql.c_str(), nullptr, nullptr, &message);
-        const std::string text = message ? message : "";
-        sqlite3_free(message);
-        ASSERT_EQ(rc, SQLITE_OK) << text;
-    }
-    long long sessionRows() {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(host_.handle(), "SELECT COUNT(*) FROM ZENTRO.ZENTRO_SESSION", -1, &stmt,
-                           nullptr);
-        sqlite3_step(stmt);
-        const long long count = sqlite3_column_int64(stmt, 0);
-        sqlite3_finalize(stmt);
-        return count;
-    }
+    void hostExec(const std::string& sql) { module::testing::hostExec(host_.handle(), sql); }
+    long long sessionRows() { return module::testing::sessionRows(host_.handle()); }
     db::Database& database() { return globals_->DataModule_Library()->Database1(); }
     ui::Language language() {
         return globals_->DataModule_Library()->siLangDispatcher_Main().active();
