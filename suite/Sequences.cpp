@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/db/BlankTrim.h"
+
 #include "suite/SessionState.h"
 #include "suite/SuiteDatabase.h"
 
@@ -65,15 +67,6 @@ std::string upper(std::string_view text) {
     return result;
 }
 
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 struct SequenceName {
     std::string schema;  // one of suiteSchemas()
     std::string name;
@@ -99,7 +92,7 @@ bool sequenceExists(sqlite3* db, const std::string& schema, const std::string& n
 // "SCHEMA.SEQ" names its schema; a bare "SEQ" is looked for in every schema, as the
 // suite's public synonyms make sequence names unique.
 SequenceName resolve(sqlite3* db, std::string_view written) {
-    const std::string text = upper(trimmed(written));
+    const std::string text = upper(db::trimBlanks(written));
     const auto dot = text.find('.');
     if (dot != std::string::npos) {
         SequenceName result{text.substr(0, dot), text.substr(dot + 1)};

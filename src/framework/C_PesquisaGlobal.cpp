@@ -13,6 +13,7 @@
 
 #include "framework/PesquisaQuery.h"
 #include "framework/PesquisaSql.h"
+#include "platform/db/BlankTrim.h"
 #include "platform/db/Query.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/DatasetTableModel.h"
@@ -34,14 +35,6 @@ std::string lowered(std::string text) {
     return text;
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 }  // namespace
 
 std::string toggledSort(const std::string& sql, const std::string& fieldName) {
@@ -54,10 +47,12 @@ std::string toggledSort(const std::string& sql, const std::string& fieldName) {
     std::string condition;
     if (where != std::string::npos) {
         const auto end = orderBy != std::string::npos && orderBy > where ? orderBy : sql.size();
-        condition = trimmed(sql.substr(where + 5, end - where - 5));
+        condition = db::trimBlanks(std::string_view(sql).substr(where + 5, end - where - 5));
     }
     const std::string order =
-        orderBy != std::string::npos ? trimmed(sql.substr(orderBy + 8)) : std::string();
+        orderBy != std::string::npos
+            ? std::string(db::trimBlanks(std::string_view(sql).substr(orderBy + 8)))
+            : std::string();
 
     const std::string column = pesquisa::quotedColumn(fieldName);
     std::string result = select;

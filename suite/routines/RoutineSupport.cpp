@@ -5,27 +5,19 @@
 #include <cstdlib>
 #include <set>
 
+#include "platform/db/BlankTrim.h"
 #include "platform/db/DateTime.h"
 #include "suite/routines/StatementCache.h"
 
 namespace zentro::suite::routines {
 namespace {
 
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 RoutineError invalidNumber(std::string_view text) {
     return RoutineError("ORA-01722: número inválido (" + std::string(text) + ")");
 }
 
 std::optional<double> parseNumber(std::string_view raw) {
-    const std::string text = trimmed(raw);
+    const std::string text(db::trimBlanks(raw));
     if (text.empty()) {
         return std::nullopt;  // Oracle reads an empty text as NULL
     }
@@ -188,7 +180,7 @@ std::optional<std::string> joinDistinct(Statement& statement, std::string_view s
         if (!text) {
             continue;
         }
-        std::string item = trimmed(*text);
+        std::string item(db::trimBlanks(*text));
         if (item.empty() || !seen.insert(item).second) {
             continue;
         }
@@ -276,7 +268,8 @@ std::optional<double> Arguments::date(int index) const {
         case SQLITE_FLOAT:
             return sqlite3_value_double(v);
         default: {
-            const std::string text = trimmed(reinterpret_cast<const char*>(sqlite3_value_text(v)));
+            const std::string text(
+                db::trimBlanks(reinterpret_cast<const char*>(sqlite3_value_text(v))));
             if (text.empty()) {
                 return std::nullopt;
             }

@@ -4,19 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "BlankTrim.h"
 #include "DatabaseError.h"
 
 namespace zentro::db {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 std::string floatText(double v) {
     char buf[32];
@@ -29,7 +21,7 @@ std::string dateTimeText(const DateTime& dt) {
 }
 
 bool parseInteger(std::string_view text, std::int64_t& out) {
-    const auto t = trimmed(text);
+    const auto t = trimBlanks(text);
     const char* begin = t.data();
     if (!t.empty() && t.front() == '+') {
         ++begin;
@@ -39,7 +31,7 @@ bool parseInteger(std::string_view text, std::int64_t& out) {
 }
 
 bool parseFloat(std::string_view text, double& out) {
-    const auto t = trimmed(text);
+    const auto t = trimBlanks(text);
     const char* begin = t.data();
     if (!t.empty() && t.front() == '+') {
         ++begin;
@@ -49,7 +41,7 @@ bool parseFloat(std::string_view text, double& out) {
 }
 
 std::optional<DateTime> parseDate(std::string_view text) {
-    const auto t = trimmed(text);
+    const auto t = trimBlanks(text);
     if (auto dt = DateTime::parseDateText(t)) {
         return dt;
     }
@@ -164,7 +156,7 @@ Value Value::convertedTo(FieldType target) const {
         return {};
     }
     if (target != FieldType::Text && target != FieldType::Any && textIf() &&
-        trimmed(*textIf()).empty()) {
+        trimBlanks(*textIf()).empty()) {
         return {};
     }
     switch (target) {
