@@ -104,18 +104,19 @@ db::Value ScheduleWorld::scalar(const std::string& sql) {
     }
 }
 
-void ScheduleWorld::addCompany(const CompanySpec& spec) {
-    insert("ZENTRO_FIS.EMPRESA", {{"CODIGO_EMPRESA", spec.code},
-                                  {"RAZAO_SOCIAL", "Frigorífico " + std::to_string(spec.code)},
+void ScheduleWorld::addCompany(const CompanySpec& wanted) {
+    insert("ZENTRO_FIS.EMPRESA", {{"CODIGO_EMPRESA", wanted.code},
+                                  {"RAZAO_SOCIAL", "Frigorífico " + std::to_string(wanted.code)},
                                   {"SIF", "1234"}});
-    if (spec.withParameters) {
-        insert("ZENTRO_PEC.PARAMETROS", {{"CODIGO_EMPRESA", spec.code},
-                                         {"HORA_INICIO_ABATE", optional(spec.horaInicio)},
-                                         {"QUANTIDADE_CABECA_ABATE_HORA", optional(spec.rate)},
-                                         {"LIMITE_HORAS_INICIO_ABATE", optional(spec.limiteHoras)},
-                                         {"FORMA_ESCALA_ABATE", spec.forma}});
+    if (wanted.withParameters) {
+        insert("ZENTRO_PEC.PARAMETROS",
+               {{"CODIGO_EMPRESA", wanted.code},
+                {"HORA_INICIO_ABATE", optional(wanted.horaInicio)},
+                {"QUANTIDADE_CABECA_ABATE_HORA", optional(wanted.rate)},
+                {"LIMITE_HORAS_INICIO_ABATE", optional(wanted.limiteHoras)},
+                {"FORMA_ESCALA_ABATE", wanted.forma}});
     }
-    addLine(spec.code, spec.code * 10);
+    addLine(wanted.code, wanted.code * 10);
 }
 
 void ScheduleWorld::addLine(long long company, long long line, bool active) {
@@ -138,38 +139,38 @@ long long ScheduleWorld::addFarm(const std::string& name, const std::string& car
     return id;
 }
 
-long long ScheduleWorld::addOrder(const OrderSpec& spec) {
+long long ScheduleWorld::addOrder(const OrderSpec& wanted) {
     const long long id = nextId();
     insert("ZENTRO_PEC.ORDEM_COMPRA_GADO",
            {{"ID_ORDEM_COMPRA_GADO", id},
-            {"CODIGO_EMPRESA", spec.company},
-            {"ID_LINHA_PRODUCAO", spec.line},
-            {"ID_ENTIDADE_ACESSOR", optional(spec.agent)},
-            {"ID_ENTIDADE_PROPRIETARIO", optional(spec.owner)},
-            {"ID_PROPRIEDADE_RURAL", optional(spec.farm)},
-            {"ID_PROPRIEDADE_RURAL_RECEB", optional(spec.receptionFarm)},
+            {"CODIGO_EMPRESA", wanted.company},
+            {"ID_LINHA_PRODUCAO", wanted.line},
+            {"ID_ENTIDADE_ACESSOR", optional(wanted.agent)},
+            {"ID_ENTIDADE_PROPRIETARIO", optional(wanted.owner)},
+            {"ID_PROPRIEDADE_RURAL", optional(wanted.farm)},
+            {"ID_PROPRIEDADE_RURAL_RECEB", optional(wanted.receptionFarm)},
             {"DATA_ABATE", kSlaughterDay}});
-    if (spec.headsBought > 0) {
+    if (wanted.headsBought > 0) {
         insert("ZENTRO_PEC.ITEM_ORDEM_COMPRA_GADO", {{"ID_ITEM_ORDEM_COMPRA_GADO", nextId()},
                                                      {"ID_ORDEM_COMPRA_GADO", id},
                                                      {"ID_ESPECIE_GADO", kBoi},
-                                                     {"QUANTIDADE", spec.headsBought}});
+                                                     {"QUANTIDADE", wanted.headsBought}});
     }
-    if (spec.arrival) {
+    if (wanted.arrival) {
         insert("ZENTRO_PEC.RECEBIMENTO_GADO", {{"ID_RECEBIMENTO_GADO", nextId()},
                                                {"ID_ORDEM_COMPRA_GADO", id},
-                                               {"DATA_CHEGADA", *spec.arrival}});
+                                               {"DATA_CHEGADA", *wanted.arrival}});
     }
     return id;
 }
 
-long long ScheduleWorld::addLot(const LotSpec& spec) {
+long long ScheduleWorld::addLot(const LotSpec& wanted) {
     const long long id = nextId();
     insert("ZENTRO_PEC.LOTE_ABATE", {{"ID_LOTE_ABATE", id},
-                                     {"DATA", spec.date},
-                                     {"ID_ORDEM_COMPRA_GADO", spec.order},
-                                     {"SEQUENCIA", spec.sequencia},
-                                     {"NUMERO_LOTE", spec.numeroLote},
+                                     {"DATA", wanted.date},
+                                     {"ID_ORDEM_COMPRA_GADO", wanted.order},
+                                     {"SEQUENCIA", wanted.sequencia},
+                                     {"NUMERO_LOTE", wanted.numeroLote},
                                      {"SITUACAO_LOTE", "C"},
                                      {"RASTREADO", 0},
                                      {"EMERGENCIA", 0}});

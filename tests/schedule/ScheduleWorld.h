@@ -61,12 +61,12 @@ class ScheduleWorld {
 
     // A company with its parameters (unless told not to) and one active line
     // numbered code * 10.
-    void addCompany(const CompanySpec& spec);
+    void addCompany(const CompanySpec& wanted);
     void addLine(long long company, long long line, bool active = true);
     long long addEntity(const std::string& name);
     long long addFarm(const std::string& name, const std::string& car);
-    long long addOrder(const OrderSpec& spec);
-    long long addLot(const LotSpec& spec);
+    long long addOrder(const OrderSpec& wanted);
+    long long addLot(const LotSpec& wanted);
     // Allocates heads of one category to a lot, through a reception item of the
     // lot's order.
     void allocate(long long lot, long long especie, long long heads);

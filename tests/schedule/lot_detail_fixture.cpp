@@ -44,29 +44,30 @@ LotDetailFixture::LotDetailFixture()
     world_.database().setTrace([this](const db::TraceEntry& entry) { trace_.push_back(entry); });
 }
 
-long long LotDetailFixture::addPen(const PenSpec& spec) {
+long long LotDetailFixture::addPen(const PenSpec& wanted) {
     static long long nextId = 5000;
     const long long reception = ++nextId;
     world_.insert("ZENTRO_PEC.RECEBIMENTO_GADO",
                   {{"ID_RECEBIMENTO_GADO", reception},
-                   {"ID_ORDEM_COMPRA_GADO", spec.order},
-                   {"ID_ENTIDADE_PROPRIETARIO", spec.owner},
-                   {"ID_PROPRIEDADE_RURAL", spec.farm},
-                   {"DATA_FECHAMENTO", spec.closed ? db::Value(kSlaughterDay) : db::Value()}});
+                   {"ID_ORDEM_COMPRA_GADO", wanted.order},
+                   {"ID_ENTIDADE_PROPRIETARIO", wanted.owner},
+                   {"ID_PROPRIEDADE_RURAL", wanted.farm},
+                   {"DATA_FECHAMENTO", wanted.closed ? db::Value(kSlaughterDay) : db::Value()}});
     const long long item = ++nextId;
     world_.insert("ZENTRO_PEC.ITEM_RECEBIMENTO_GADO", {{"ID_ITEM_RECEBIMENTO_GADO", item},
                                                        {"ID_RECEBIMENTO_GADO", reception},
-                                                       {"ID_ESPECIE_GADO", spec.especie},
-                                                       {"QUANTIDADE", spec.heads}});
+                                                       {"ID_ESPECIE_GADO", wanted.especie},
+                                                       {"QUANTIDADE", wanted.heads}});
     const long long pen = ++nextId;
-    world_.insert("ZENTRO_PEC.LOTE_ABATE_CURRAL", {{"ID_LOTE_ABATE_CURRAL", pen},
-                                                   {"ID_ITEM_RECEBIMENTO_GADO", item},
-                                                   {"ID_ORDEM_COMPRA_GADO", spec.order},
-                                                   {"NUMERO_CURRAL", std::to_string(pen % 100)},
-                                                   {"QUANTIDADE", spec.heads},
-                                                   {"SITUACAO", optionalText(spec.situacao)},
-                                                   {"RASTREADO", spec.rastreado},
-                                                   {"OBSERVACAO", optionalText(spec.observacao)}});
+    world_.insert("ZENTRO_PEC.LOTE_ABATE_CURRAL",
+                  {{"ID_LOTE_ABATE_CURRAL", pen},
+                   {"ID_ITEM_RECEBIMENTO_GADO", item},
+                   {"ID_ORDEM_COMPRA_GADO", wanted.order},
+                   {"NUMERO_CURRAL", std::to_string(pen % 100)},
+                   {"QUANTIDADE", wanted.heads},
+                   {"SITUACAO", optionalText(wanted.situacao)},
+                   {"RASTREADO", wanted.rastreado},
+                   {"OBSERVACAO", optionalText(wanted.observacao)}});
     return pen;
 }
 

@@ -33,7 +33,7 @@ struct PenSpec {
 // is the schedule's main query, in edit, and the pens work on it.
 class LotDetailFixture : public ::testing::Test {
   public:
-    long long addPen(const PenSpec& spec);
+    long long addPen(const PenSpec& wanted);
     long long penLot(long long pen);
     long long count(const std::string& sql);
     void setParametro(const std::string& column, const std::string& value);

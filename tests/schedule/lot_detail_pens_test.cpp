@@ -19,8 +19,8 @@ class LotDetailPensTest : public LotDetailFixture {
         pens_.SpeedButton1Click();
     }
     // Puts a pen into lot A directly, as an earlier allocation left it.
-    long long allocatedPen(const PenSpec& spec) {
-        const long long pen = addPen(spec);
+    long long allocatedPen(const PenSpec& wanted) {
+        const long long pen = addPen(wanted);
         world_.exec("UPDATE ZENTRO_PEC.LOTE_ABATE_CURRAL SET ID_LOTE_ABATE = " +
                     std::to_string(lotA_) + " WHERE ID_LOTE_ABATE_CURRAL = " + std::to_string(pen));
         return pen;

@@ -208,14 +208,14 @@ TEST_P(ProducerNameTest, FallsBackFromReceptionsToAgentOrOwner) {
     const ProducerCase& c = GetParam();
     ScheduleWorld world;
     world.addCompany({.code = 1});
-    OrderSpec spec{.company = 1, .line = 10};
+    OrderSpec wanted{.company = 1, .line = 10};
     if (c.agent) {
-        spec.agent = world.addEntity("Agente Silva");
+        wanted.agent = world.addEntity("Agente Silva");
     }
     if (c.owner) {
-        spec.owner = world.addEntity("Dono Souza");
+        wanted.owner = world.addEntity("Dono Souza");
     }
-    world.addLot({.order = world.addOrder(spec)});
+    world.addLot({.order = world.addOrder(wanted)});
 
     EscalaAbateQueries queries(world.database());
     queries.reopenMainTable({kSlaughterDay, 1, 10});
