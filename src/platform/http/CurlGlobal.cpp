@@ -1,0 +1,20 @@
+#include "platform/http/CurlGlobal.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <stdexcept>
+
+namespace zentro::http {
+
+void ensureCurlInitialised() {
+    static std::once_flag once;
+    static CURLcode result = CURLE_OK;
+    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    if (result != CURLE_OK) {
+        throw std::runtime_error(std::string("libcurl could not start: ") +
+                                 curl_easy_strerror(result));
+    }
+}
+
+}  // namespace zentro::http
