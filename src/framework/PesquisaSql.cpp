@@ -97,12 +97,7 @@ SqlLines wrappedStatement(const std::string& callerSql, const Wrapping& wrapping
 }
 
 int lastLineContaining(const SqlLines& lines, std::string_view marker) {
-    for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i) {
-        if (lines[static_cast<std::size_t>(i)].find(marker) != std::string::npos) {
-            return i;
-        }
-    }
-    return -1;
+    return lastLineWithMarker(lines, marker);
 }
 
 void replaceSearchCondition(SqlLines& lines, const SqlLines& condition) {

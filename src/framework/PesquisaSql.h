@@ -4,14 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/SqlSections.h"
+
 namespace zentro::framework::pesquisa {
 
 using SqlLines = std::vector<std::string>;
 
-// The section markers of a search dialog's statement; the dialog finds its search
-// condition and its sort again by them.
-inline constexpr std::string_view kWhereMarker = "/* Clausula WHERE */";
-inline constexpr std::string_view kOrderByMarker = "/* Clausula ORDER BY */";
+// The section markers of a search dialog's statement (the browse screens' own); the
+// dialog finds its search condition and its sort again by them.
+using framework::kOrderByMarker;
+using framework::kWhereMarker;
 
 // The lines the caller's statement is wrapped in, so a condition and a sort on its
 // result columns can follow it.
@@ -48,7 +50,8 @@ std::string searchConditionLine(std::string_view column, std::string_view word,
 SqlLines wrappedStatement(const std::string& callerSql, const Wrapping& wrapping,
                           std::string_view orderField = {});
 
-// The number of the last line containing `marker`, -1 when none does.
+// The number of the last line where `marker` stands as a marker (not inside the typed
+// word's literal), -1 when none does.
 int lastLineContaining(const SqlLines& lines, std::string_view marker);
 
 // Replaces everything from the WHERE marker up to the ORDER BY marker (the previous

@@ -1,7 +1,5 @@
 #include "framework/SqlSections.h"
 
-#include <algorithm>
-
 namespace zentro::framework {
 
 std::string quoteIdentifier(std::string_view name) {
@@ -16,21 +14,86 @@ std::string quoteIdentifier(std::string_view name) {
     return quoted;
 }
 
-int lastMarkerLine(const SqlLines& lines, std::string_view marker) {
-    for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
-        if (lines[static_cast<std::size_t>(i)].find(marker) != std::string::npos) {
-            return i;
+namespace {
+
+// Where the scan stands between lines: a literal, a quoted name or a comment may
+// continue on the next line.
+enum class ScanState { Code, Literal, QuotedName, Comment };
+
+// Whether the marker stands as a marker somewhere in the line, given the state the
+// previous lines left; moves the state past the line.
+bool lineHoldsMarker(std::string_view line, std::string_view marker, ScanState& state) {
+    bool found = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const std::string_view rest = line.substr(i);
+        switch (state) {
+            case ScanState::Code:
+                if (rest.starts_with(marker)) {
+                    found = true;
+                    i += marker.size();
+                    continue;
+                }
+                if (rest.starts_with("--")) {
+                    return found;  // the rest of the line is a comment
+                }
+                if (rest.starts_with("/*")) {
+                    state = ScanState::Comment;
+                    i += 2;
+                    continue;
+                }
+                if (rest.front() == '\'') {
+                    state = ScanState::Literal;
+                } else if (rest.front() == '"') {
+                    state = ScanState::QuotedName;
+                }
+                break;
+            case ScanState::Literal:
+            case ScanState::QuotedName: {
+                const char quote = state == ScanState::Literal ? '\'' : '"';
+                if (rest.front() == quote) {
+                    if (rest.size() > 1 && rest[1] == quote) {
+                        i += 2;  // a doubled quote stays inside
+                        continue;
+                    }
+                    state = ScanState::Code;
+                }
+                break;
+            }
+            case ScanState::Comment:
+                if (rest.starts_with("*/")) {
+                    state = ScanState::Code;
+                    i += 2;
+                    continue;
+                }
+                break;
+        }
+        ++i;
+    }
+    return found;
+}
+
+}  // namespace
+
+int lastLineWithMarker(const SqlLines& lines, std::string_view marker, int first) {
+    ScanState state = ScanState::Code;
+    int last = -1;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (lineHoldsMarker(lines[static_cast<std::size_t>(i)], marker, state) && i >= first) {
+            last = i;
         }
     }
-    return -1;
+    return last;
+}
+
+int lastMarkerLine(const SqlLines& lines, std::string_view marker) {
+    return lastLineWithMarker(lines, marker, 1);
 }
 
 namespace {
 
 bool containsMarker(const SqlLines& lines, std::string_view marker) {
-    return std::any_of(lines.begin(), lines.end(), [marker](const std::string& line) {
-        return line.find(marker) != std::string::npos;
-    });
+    return lastLineWithMarker(lines, marker) >= 0;
 }
 
 void eraseFrom(SqlLines& lines, int from) {

@@ -16,8 +16,13 @@ using SqlLines = std::vector<std::string>;
 // A column name as a quoted identifier, an embedded double quote doubled.
 std::string quoteIdentifier(std::string_view name);
 
-// The number of the last line that holds the marker; -1 when none does. A marker on
-// the first line belongs to the statement itself, not to a section, and counts as none.
+// The number of the last line, at or after `first`, where the marker stands as a marker:
+// outside string literals, quoted names and other comments (a value typed by the user
+// that holds the marker's text is no marker). -1 when none does.
+int lastLineWithMarker(const SqlLines& lines, std::string_view marker, int first = 0);
+
+// The same from the second line on: a marker on the first line belongs to the statement
+// itself, not to a section, and counts as none.
 int lastMarkerLine(const SqlLines& lines, std::string_view marker);
 
 // The statement sorted by one column: the previous sort section is replaced (so repeated

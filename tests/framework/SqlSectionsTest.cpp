@@ -95,5 +95,52 @@ TEST(StatementSections, LastMarkerLineIgnoresTheFirstLine) {
     EXPECT_EQ(lastMarkerLine(kBase, kOrderByMarker), -1);
 }
 
+// Marker text typed as a value sits inside a literal (or a quoted name, or another
+// comment): it is no marker, so the filter and sort sections stay where they are.
+TEST(StatementSections, MarkerTextInsideALiteralIsNoMarker) {
+    struct Case {
+        const char* name;
+        SqlLines lines;
+        std::string_view marker;
+        int wanted;
+    };
+    const Case cases[] = {
+        {"literal",
+         {"x", "/* Clausula WHERE */", "  \"A\" = '/* Clausula WHERE */'"},
+         kWhereMarker,
+         1},
+        {"literal with a doubled quote",
+         {"x", "/* Clausula WHERE */", "  \"A\" = 'it''s /* Clausula ORDER BY */'"},
+         kOrderByMarker,
+         -1},
+        {"literal over two lines",
+         {"x", "where A = 'one", "/* Clausula WHERE */ two'"},
+         kWhereMarker,
+         -1},
+        {"quoted name", {"x", "select \"/* Clausula ORDER BY */\" from T"}, kOrderByMarker, -1},
+        {"inside another comment", {"x", "/* a /* Clausula WHERE */"}, kWhereMarker, -1},
+        {"line comment", {"x", "-- /* Clausula WHERE */"}, kWhereMarker, -1},
+        {"after a literal", {"x", "'a' /* Clausula WHERE */"}, kWhereMarker, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lastMarkerLine(c.lines, c.marker), c.wanted) << c.name;
+    }
+
+    const SqlLines filtered =
+        plus(kBase, {"/* Clausula WHERE */", "WHERE ", "  \"NOME\" = '/* Clausula ORDER BY */'"});
+    const auto sorted = withSortSection(filtered, "ID");
+    EXPECT_EQ(sorted, plus(filtered, {"/* Clausula ORDER BY */", "ORDER BY \"ID\""}))
+        << "the value stays in the filter and the sort is appended after it";
+    const auto sections = splitSections(sorted);
+    EXPECT_EQ(sections.body, kBase);
+    EXPECT_EQ(sections.sort, (SqlLines{"/* Clausula ORDER BY */", "ORDER BY \"ID\""}));
+
+    const SqlLines onlyValue =
+        plus(kBase, {"/* Clausula WHERE */", "WHERE ", "  \"NOME\" = '/* Clausula WHERE */'"});
+    EXPECT_EQ(withSortSection(onlyValue, "ID"),
+              plus(onlyValue, {"/* Clausula ORDER BY */", "ORDER BY \"ID\""}));
+    EXPECT_EQ(splitSections(onlyValue).body, kBase);
+}
+
 }  // namespace
 }  // namespace zentro::framework

@@ -88,5 +88,21 @@ TEST(SearchSqlTest, FindsTheLastMarkerAndRefusesAStatementWithout) {
     EXPECT_THROW(replaceSort(bare, "A"), std::logic_error);
 }
 
+// A word that holds a marker's text is a value: searching again or sorting still finds the
+// real markers, so the statement keeps one condition and one sort.
+TEST(SearchSqlTest, MarkerTextInTheWordIsNoMarker) {
+    for (const char* word : {"/* Clausula WHERE */", "/* Clausula ORDER BY */"}) {
+        SqlLines lines = wrappedStatement("S", kPlainWrapping);
+        const std::string condition = searchConditionLine("A", word, LetterCase::Identico, "=");
+        replaceSearchCondition(lines, {condition});
+        replaceSort(lines, "B");
+        replaceSearchCondition(lines, {condition});
+        replaceSort(lines, "C");
+        EXPECT_EQ(lines, (SqlLines{"SELECT * FROM (", "S", ")", "/* Clausula WHERE */", condition,
+                                   "/* Clausula ORDER BY */", "ORDER BY \"C\""}))
+            << word;
+    }
+}
+
 }  // namespace
 }  // namespace zentro::framework::pesquisa

@@ -41,6 +41,29 @@ const FieldDef* findDeclared(const std::vector<FieldDef>& declared, std::string_
     return nullptr;
 }
 
+// The class of a column the statement declares no type for (a computed column): that
+// of its values, any number being a floating one so edits keep fractions; text when
+// every value is null.
+FieldType typeFromValues(const std::vector<std::vector<Value>>& rows, std::size_t column) {
+    for (const auto& row : rows) {
+        const Value& value = row[column];
+        if (value.isNull()) {
+            continue;
+        }
+        if (value.isNumber()) {
+            return FieldType::Float;
+        }
+        if (value.dateTimeIf() != nullptr) {
+            return FieldType::DateTime;
+        }
+        if (value.bytesIf() != nullptr) {
+            return FieldType::Binary;
+        }
+        return FieldType::Text;
+    }
+    return FieldType::Text;
+}
+
 }  // namespace
 
 Query::Query(Database& db) : database_(&db), inMemory_(false) {
@@ -162,6 +185,11 @@ void Query::load(std::vector<FieldDef>& fields, std::vector<std::vector<Value>>&
         rows.push_back(std::move(row));
     };
     database_->select(text(), bindings(), onColumns, onRow);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].type == FieldType::Any) {
+            fields[i].type = typeFromValues(rows, i);
+        }
+    }
 }
 
 void Query::requireModifiable() const {

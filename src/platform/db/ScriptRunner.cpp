@@ -106,7 +106,10 @@ bool ScriptRunner::evaluate(const std::string& sql) {
     return statement.step() && statement.columnCount() > 0 && truthy(statement.column(0, false));
 }
 
-// COMMIT inside a block ends the caller's transaction too; what follows starts afresh.
+// COMMIT inside a block ends the caller's transaction too. What follows on the
+// connection runs in a new transaction that the caller still ends (commit or
+// rollback), as it would on the suite's database; it does not fall back to
+// committing statement by statement.
 void ScriptRunner::commit() {
     if (db_.inTransaction()) {
         if (savepoint_) {
@@ -114,6 +117,7 @@ void ScriptRunner::commit() {
             savepoint_.reset();
         }
         db_.commit();
+        db_.startTransaction();
     } else {
         finishSavepoint(true);
     }

@@ -21,7 +21,7 @@ TransactionGuard::~TransactionGuard() {
     }
 }
 
-// A block that committed by itself may already have ended the transaction.
+// The engine may already have ended the transaction (an error that rolled it back).
 void TransactionGuard::commit() {
     if (started_ && !done_ && db_.inTransaction()) {
         db_.commit();

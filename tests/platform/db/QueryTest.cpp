@@ -113,6 +113,32 @@ TEST_F(QueryTest, DateColumnsRoundTripAndComputedColumnsTakeDeclaredTypes) {
     EXPECT_EQ(test::scalar(host.get(), "select typeof(DATA) from LOTE where ID = 10"), "real");
 }
 
+// Every field gets a class: the declared type, else that of its values, else text; a
+// computed text column is text (filters quote it), a computed number a number.
+TEST_F(QueryTest, ComputedColumnsTakeTheClassOfTheirValues) {
+    Query q(db);
+    q.setText(
+        "select ID, NOME || '!' GRITO, ID * 2 DOBRO, PESO / 4 QUARTO, null NADA, "
+        "case when ID = 3 then 'x' end TARDE, substr(NOME, 1, 1) INICIAL, x'00' BYTES "
+        "from LOTE order by ID");
+    q.open();
+    const std::pair<const char*, FieldType> wanted[] = {
+        {"ID", FieldType::Integer},   {"GRITO", FieldType::Text},   {"DOBRO", FieldType::Float},
+        {"QUARTO", FieldType::Float}, {"NADA", FieldType::Text},    {"TARDE", FieldType::Text},
+        {"INICIAL", FieldType::Text}, {"BYTES", FieldType::Binary},
+    };
+    for (const auto& [name, type] : wanted) {
+        EXPECT_EQ(q.field(name).type(), type) << name;
+    }
+    EXPECT_EQ(q.field("DOBRO").value(), Value(2)) << "values stay as the engine gave them";
+
+    Query empty(db);
+    empty.setText("select NOME || '' GRITO, ID + 0 SOMA from LOTE where 1 = 0");
+    empty.open();
+    EXPECT_EQ(empty.field("GRITO").type(), FieldType::Text);
+    EXPECT_EQ(empty.field("SOMA").type(), FieldType::Text) << "no value to tell: text";
+}
+
 TEST_F(QueryTest, BadStatementFailsAtOpenWithMessageAndText) {
     Query q(db);
     q.setSql({"select *", "  from NAO_EXISTE"});

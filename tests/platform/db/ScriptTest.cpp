@@ -55,9 +55,40 @@ TEST_F(ScriptTest, CommitStepEndsTheOpenTransactionAndKeepsWhatCameBefore) {
     db.startTransaction();
     exec("insert into T (A) values (1)");
     EXPECT_THROW(exec("BLOCO"), DatabaseError);
-    EXPECT_FALSE(db.inTransaction()) << "the block committed the caller's transaction";
+    EXPECT_TRUE(db.inTransaction()) << "the caller still ends what follows the block's commit";
     EXPECT_EQ(rows(), "1,2") << "the work after the commit was undone";
+    EXPECT_EQ(driver->ended, std::vector<bool>{true}) << "only the block's commit ended one";
+    db.rollback();
+    EXPECT_EQ(rows(), "1,2") << "the rollback cannot undo what the block committed";
     EXPECT_EQ(driver->ended, (std::vector<bool>{true, false}));
+}
+
+// After a block commits the caller's work, the statements that follow are not committed
+// one by one: the caller's rollback undoes them, its commit keeps them.
+TEST_F(ScriptTest, StatementsAfterASelfCommittingBlockAreTheCallersToEnd) {
+    driver->addScript("BLOCO", {{Kind::Sql, "insert into T (A) values (2)"}, {Kind::Commit, ""}});
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "commit" : "rollback");
+        test::run(host.get(), "delete from T");
+        driver->ended.clear();
+        db.startTransaction();
+        exec("insert into T (A) values (1)");
+        exec("BLOCO");
+        ASSERT_TRUE(db.inTransaction());
+        exec("insert into T (A) values (3)");
+        exec("update T set B = 'depois' where A = 1");
+        EXPECT_EQ(test::scalar(host.get(), "select count(*) from T where B = 'depois'"), "1");
+        if (commit) {
+            db.commit();
+        } else {
+            db.rollback();
+        }
+        EXPECT_FALSE(db.inTransaction());
+        EXPECT_EQ(rows(), commit ? "1,2,3" : "1,2");
+        EXPECT_EQ(test::scalar(host.get(), "select count(*) from T where B = 'depois'"),
+                  commit ? "1" : "0");
+        EXPECT_EQ(driver->ended, (std::vector<bool>{true, commit}));
+    }
 }
 
 TEST_F(ScriptTest, CommitStepWithoutATransactionCommitsTheBlockSoFar) {
