@@ -1,0 +1,22 @@
+#include "integrations/EcoTraceScheduleBody.h"
+
+#include "integrations/EcoTraceMappings.h"
+#include "integrations/FMXUtils.h"
+#include "platform/db/DataSet.h"
+
+namespace zentro::integrations {
+
+std::string MontaJSONEscalaAbate(db::DataSet& lotes, db::DataSet& notas) {
+    if (!lotes.active() || lotes.isEmpty()) {
+        return {};
+    }
+    nlohmann::ordered_json escala = nlohmann::ordered_json::array();
+    for (lotes.first(); !lotes.eof(); lotes.next()) {
+        auto lote = RegistroParaObjetoJSON(lotes, MapaEscalaAbate());
+        lote["notas_fiscais"] = RegistrosParaArrayJSON(notas, MapaNotaFiscal());
+        escala.push_back(std::move(lote));
+    }
+    return TFMXUtils::JSONTexto(escala);
+}
+
+}  // namespace zentro::integrations

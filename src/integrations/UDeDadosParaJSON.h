@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace zentro::db {
+class DataSet;
+}
+
+namespace zentro::integrations {
+
+// The JSON kind of a mapped column.
+enum class TJSONTipoCampo {
+    tpString,
+    tpNumeric,
+    tpInteger,
+    tpBoolean,
+    tpDate,
+    tpDateTime,
+    tpMoney
+};
+
+// One entry of a mapping from a dataset column to a JSON member.
+class TDeDadosParaJSON {
+  public:
+    TDeDadosParaJSON(std::string nomeColunaDataSet, std::string nomeColunaAPI,
+                     TJSONTipoCampo tipoDoCampoJSON)
+        : FNomeColunaDataSet(std::move(nomeColunaDataSet)),
+          FNomeColunaAPI(std::move(nomeColunaAPI)),
+          FTipoDoCampoJSON(tipoDoCampoJSON) {}
+
+    const std::string& NomeColunaDataSet() const noexcept { return FNomeColunaDataSet; }
+    const std::string& NomeColunaAPI() const noexcept { return FNomeColunaAPI; }
+    TJSONTipoCampo TipoDoCampoJSON() const noexcept { return FTipoDoCampoJSON; }
+
+  private:
+    std::string FNomeColunaDataSet;
+    std::string FNomeColunaAPI;
+    TJSONTipoCampo FTipoDoCampoJSON;
+};
+
+// The members of one object, in order. A column no dataset has (a single space)
+// always gives its kind's default.
+using TMapaDeDados = std::vector<TDeDadosParaJSON>;
+
+// The current row as a JSON object: each entry's member, in list order, from the
+// column of that name (any case), converted by its kind; a missing column gives the
+// kind's default; money columns give no member.
+nlohmann::ordered_json RegistroParaObjetoJSON(db::DataSet& dataSet, const TMapaDeDados& mapa);
+
+// Every row from the first, in order, as an array of objects (the cursor ends past
+// the last row).
+nlohmann::ordered_json RegistrosParaArrayJSON(db::DataSet& dataSet, const TMapaDeDados& mapa);
+
+// The same as JSON texts (accented letters as themselves). No dataset, or one
+// without a current row, gives "" for the record; a closed one "[]" for the array.
+std::string RegistroParaJSON(db::DataSet* dataSet, const TMapaDeDados& mapa);
+std::string RegistrosParaJSONArray(db::DataSet* dataSet, const TMapaDeDados& mapa);
+
+}  // namespace zentro::integrations
