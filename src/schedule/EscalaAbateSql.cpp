@@ -342,9 +342,59 @@ const SqlLines& refazerSequencia() {
     return text;
 }
 
+// The traceability client finds its registry row by the upper-cased name, so the
+// question whether the service is registered is asked the same way.
 const SqlLines& testaMetodo() {
     static const SqlLines text = {
-        "select id_integracao_api from zentro_mat.integracao_api where nome = 'ECOTRACE'",
+        "select id_integracao_api from zentro_mat.integracao_api where upper(nome) = 'ECOTRACE'",
+    };
+    return text;
+}
+
+// The forecast rows of the company's day, within the month's forecast of its head
+// company, take the day's state. Oracle takes no AS before an alias of UPDATE and SQLite
+// needs one, so the updated table is named in full.
+const SqlLines& fecharEscala() {
+    static const SqlLines text = {
+        " begin ",
+        "   zentro_pec.pkg_lote_abate.fechar_escala(:codigo_empresa, :data_abate, :id_linha_producao); ",
+        "   IF :UTILIZA_FECHAMENTO_PREVISAO = 1 THEN ",
+        "     UPDATE ZENTRO_FIN.PREVISAO_ESCALA_EMPRESA ",
+        "        SET SITUACAO = ZENTRO_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA(0 ,:DATA_ABATE , :CODIGO_EMPRESA) ",
+        "      WHERE CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA ",
+        "        AND DATA = :DATA_ABATE ",
+        "        AND ID_PREVISAO_ESCALA_ABATE IN (SELECT PFC.ID_PREVISAO_ESCALA_ABATE ",
+        "                                           FROM ZENTRO_FIN.PREVISAO_ESCALA_ABATE PFC, ",
+        "                                                ZENTRO_FIS.FILIAL F ",
+        "                                          WHERE PFC.PERIODO = TRUNC(:DATA_ABATE, 'MM') ",
+        "                                            AND PFC.CODIGO_EMPRESA = F.CODIGO_EMPRESA ",
+        "                                            AND F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA); ",
+        "   END IF;",
+        " end; ",
+    };
+    return text;
+}
+
+const SqlLines& desfazFechamentoEscala() {
+    static const SqlLines text = {
+        " begin ",
+        " zentro_pec.pkg_lote_abate.desfaz_fechamento_escala(:codigo_empresa, :data_abate, :id_linha_producao); ",
+        " end; ",
+    };
+    return text;
+}
+
+// The lots of the schedule being reopened that came from the integration API.
+const SqlLines& escalaIntegrada() {
+    static const SqlLines text = {
+        "SELECT L.ID_LOTE_ABATE_INTEGRA  ",
+        "  FROM ZENTRO_PEC.LOTE_ABATE L,  ",
+        "       ZENTRO_PEC.ORDEM_COMPRA_GADO O ",
+        " WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO ",
+        "   AND L.DATA = :DATA ",
+        "   AND O.CODIGO_EMPRESA = :CODIGO_EMPRESA ",
+        "   AND O.ID_LINHA_PRODUCAO = DECODE(:ID_LINHA_PRODUCAO,0,O.ID_LINHA_PRODUCAO,:ID_LINHA_PRODUCAO) ",
+        "   AND L.ID_LOTE_ABATE_INTEGRA IS NOT NULL ",
     };
     return text;
 }

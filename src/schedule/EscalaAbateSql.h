@@ -29,6 +29,10 @@ const SqlLines& carcacaPesagem();
 const SqlLines& lotes();
 const SqlLines& refazerSequencia();
 const SqlLines& testaMetodo();
+// Closing and reopening of a day's schedule, and the guard of reopening.
+const SqlLines& fecharEscala();
+const SqlLines& desfazFechamentoEscala();
+const SqlLines& escalaIntegrada();
 const SqlLines& escalaAbateEcotrace();
 const SqlLines& detalheNF();
 const SqlLines& usuario();

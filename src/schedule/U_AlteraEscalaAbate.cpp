@@ -18,6 +18,7 @@
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
+#include "schedule/FechamentoEscala.h"
 #include "schedule/U_AlteraEscalaAbateDetalhe.h"
 #include "session/CompanyLookups.h"
 #include "session/ServerLookups.h"
@@ -63,6 +64,10 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
     });
     connect(DS_MainTable(), &ui::DatasetTableModel::currentRowChanged, grdEscala()->viewport(),
             [this] { grdEscala()->viewport()->update(); });
+    if (options_.corvaneAPI && options_.ecoTrace) {
+        corvaneAPI_ = options_.corvaneAPI(*services.database);
+        ecoTrace_ = options_.ecoTrace(*services.database);
+    }
     markUnavailable();
     bindScreenCommands();
     bindMainTableEvents();
@@ -79,16 +84,18 @@ TF_AlteraEscalaAbate::~TF_AlteraEscalaAbate() {
 // ---------------------------------------------------------------- commands and states
 
 void TF_AlteraEscalaAbate::markUnavailable() {
-    for (ui::SpeedButton* button :
-         {B_Print(), SpeedButton4(), b_Exportar(), btnSolicitarMonitoramento()}) {
+    std::vector<ui::SpeedButton*> unavailable{B_Print(), b_Exportar(), btnSolicitarMonitoramento()};
+    if (!corvaneAPI_ || !ecoTrace_) {
+        unavailable.push_back(SpeedButton4());
+    }
+    for (ui::SpeedButton* button : unavailable) {
         button->setProperty("unavailable", true);
         button->setEnabled(false);
         button->setToolTip(kComandoIndisponivel);
         button->setToolTipDuration(-1);
     }
     // The hint machinery must not bring the hint back over the notice.
-    for (ui::SpeedButton* button :
-         {B_Print(), SpeedButton4(), b_Exportar(), btnSolicitarMonitoramento()}) {
+    for (ui::SpeedButton* button : unavailable) {
         button->setShowHint(false);
         button->setToolTip(kComandoIndisponivel);
     }
@@ -173,7 +180,7 @@ bool TF_AlteraEscalaAbate::hasRows() {
 
 void TF_AlteraEscalaAbate::RegraFechamento() {
     if (fechamentoEscala()) {
-        setEditGroup(SpeedButton4()->text() != kDesfazerFechar, false);
+        setEditGroup(!escalaFechada_, false);
     }
 }
 
@@ -192,8 +199,9 @@ void TF_AlteraEscalaAbate::AtivaBotoes() {
     }
     if (!SpeedButton4()->isHidden()) {
         estadoPesagem(selecao());
-        RegraFechamento();
     }
+    // Also with the button hidden: the company chosen later may close its schedules.
+    RegraFechamento();
 }
 
 // ---------------------------------------------------------------- selection
@@ -349,6 +357,7 @@ void TF_AlteraEscalaAbate::bindScreenCommands() {
             [this] { guard().run([this] { B_NovoClick(grdEscala()); }); });
     guard().bind(SpeedButton3(), [this] { SpeedButton3Click(); });
     guard().bind(SpeedButton1(), [this] { SpeedButton1Click(); });
+    guard().bind(SpeedButton4(), [this] { SpeedButton4Click(); });
     for (QComboBox* list : {DBLookupComboBox1(), DBLookupComboBoxLinha()}) {
         connect(list, &QComboBox::activated, this, [this, list](int index) {
             guard().run([this, list, index] {
@@ -566,6 +575,22 @@ void TF_AlteraEscalaAbate::lerUltimaSequencia() {
     UltimaSequencia_ = hasRows() ? queries_.ultimaSequencia() : 0;
 }
 
+// The command changes the database; the search then re-reads the schedule and every
+// command state from it. A refusal or failure leaves the screen as it was.
+void TF_AlteraEscalaAbate::SpeedButton4Click() {
+    if (!corvaneAPI_ || !ecoTrace_) {
+        return;
+    }
+    FechamentoEscala comando(*services().database, *services().dialogs,
+                             {corvaneAPI_.get(), ecoTrace_.get()}, selecao());
+    if (escalaFechada_) {
+        comando.DesfazerFechamento();
+    } else {
+        comando.Fechar();
+    }
+    B_LocalizaClick();
+}
+
 void TF_AlteraEscalaAbate::SpeedButton3Click() {
     moveLote(SpeedButton3(), "ADIANTA_ABATE");
 }
@@ -601,13 +626,15 @@ void TF_AlteraEscalaAbate::Reposiciona_Registro() {
     }
     if (!SpeedButton4()->isHidden()) {
         estadoPesagem(selecao());
-        RegraFechamento();
     }
+    // Also with the button hidden: the company chosen later may close its schedules.
+    RegraFechamento();
 }
 
 // ---------------------------------------------------------------- data events
 
 void TF_AlteraEscalaAbate::MainTableAfterOpen(db::DataSet& dataSet) {
+    leEstadoFechamento(dataSet);
     TCF_AlteraEscalaAbate::MainTableAfterOpen(dataSet);
     takeBaseCommandStates();
     AtivaBotoes();
@@ -625,11 +652,17 @@ void TF_AlteraEscalaAbate::MainTableAfterDelete(db::DataSet& dataSet) {
 }
 
 void TF_AlteraEscalaAbate::MainTableAfterScroll(db::DataSet& dataSet) {
-    if (!SpeedButton4()->isHidden() && dataSet.active() && !dataSet.isEmpty()) {
-        const bool aberta = dataSet.field("data_fechamento").isNull();
-        SpeedButton4()->setText(aberta ? kFechar : kDesfazerFechar);
-    }
+    leEstadoFechamento(dataSet);
     showCurrentRow();
+}
+
+// The state follows the current lot whether or not the close button is shown (it is
+// shown or hidden for the company of the show, and another company may close its
+// schedules); the caption only tells it.
+void TF_AlteraEscalaAbate::leEstadoFechamento(db::DataSet& dataSet) {
+    escalaFechada_ =
+        dataSet.active() && !dataSet.isEmpty() && !dataSet.field("data_fechamento").isNull();
+    SpeedButton4()->setText(escalaFechada_ ? kDesfazerFechar : kFechar);
 }
 
 // The totals and who closed the schedule, as the current row tells them.

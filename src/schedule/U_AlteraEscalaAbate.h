@@ -4,9 +4,11 @@
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "schedule/C_AlteraEscalaAbate.h"
+#include "schedule/ClientesFechamento.h"
 #include "schedule/EscalaAbateQueries.h"
 #include "schedule/EscalaGridColumns.h"
 #include "schedule/LoteDetalheTela.h"
@@ -29,6 +31,10 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     struct Options {
         // Today's local date, the date the screen opens on.
         std::function<QDate()> today = [] { return QDate::currentDate(); };
+        // The outside services of closing and reopening, made when the screen is created
+        // and released with it. Without both the close button stays unavailable.
+        std::function<std::unique_ptr<IntegracaoEscala>(db::Database&)> corvaneAPI;
+        std::function<std::unique_ptr<EnvioEcoTrace>(db::Database&)> ecoTrace;
     };
 
     // The captions of SpeedButton4 that tell an open schedule from a closed one.
@@ -89,6 +95,10 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void B_LocalizaClick() override;
     void SpeedButton3Click();
     void SpeedButton1Click();
+    // Closes the schedule when it is open, reopens it when it is closed; then searches.
+    void SpeedButton4Click();
+    // Whether the current lot's schedule is closed, as last read (an empty day is open).
+    bool escalaFechada() const noexcept { return escalaFechada_; }
     void DBLookupComboBox1CloseUp();
     void AdrockDateTimeEdit1Exit();
 
@@ -137,6 +147,7 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void decideColunasEComandos();
     void moveLote(ui::SpeedButton* button, const char* routine);
     void showCurrentRow();
+    void leEstadoFechamento(db::DataSet& dataSet);
     void abreDetalhe(QObject* sender);
     void executaDetalhe(TF_AlteraEscalaAbateDetalhe& window, QObject* sender);
     void releEscalaNoLote();
@@ -149,6 +160,9 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     QPointer<TF_AlteraEscalaAbateDetalhe> F_AlteraEscalaAbateDetalhe_;
     long long UltimaSequencia_ = 0;
     int nSequencia_ = 0;
+    std::unique_ptr<IntegracaoEscala> corvaneAPI_;
+    std::unique_ptr<EnvioEcoTrace> ecoTrace_;
+    bool escalaFechada_ = false;
 };
 
 }  // namespace zentro::schedule

@@ -13,6 +13,9 @@ ScreenTest::ScreenTest() : dialogs(std::make_unique<ui::testing::ScriptedDialogs
     world.database().setTrace(
         [this](const db::TraceEntry& entry) { statements_.push_back(entry.sql); });
     setSession(1);
+    options.today = [] {
+        return QDate(kSlaughterDay.year, kSlaughterDay.month, kSlaughterDay.day);
+    };
 }
 
 ScreenTest::~ScreenTest() {
@@ -52,10 +55,6 @@ long long ScreenTest::addLot(long long company, long long line, long long sequen
 
 TF_AlteraEscalaAbate& ScreenTest::createScreen() {
     if (!screen) {
-        TF_AlteraEscalaAbate::Options options;
-        options.today = [] {
-            return QDate(kSlaughterDay.year, kSlaughterDay.month, kSlaughterDay.day);
-        };
         screen = std::make_unique<TF_AlteraEscalaAbate>(services, options);
     }
     return *screen;

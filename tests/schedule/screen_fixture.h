@@ -45,6 +45,8 @@ class ScreenTest : public ::testing::Test {
     RecordedErrors errors;
     std::unique_ptr<ui::testing::ScriptedDialogs> dialogs;
     framework::FormServices services;
+    // What the screen is created with: today is the world's slaughter day.
+    TF_AlteraEscalaAbate::Options options;
     std::unique_ptr<TF_AlteraEscalaAbate> screen;
 
   private:

@@ -49,7 +49,7 @@ const Statement kStatements[] = {
      "SELECT /*PRG#3281*/ *\n  FROM INAC.HISTORICO_EXPORTACAO_ESCALA\n"
      " WHERE DATA_ABATE = :DATA_ABATE\n   AND CODIGO_EMPRESA = :CODIGO_EMPRESA"},
     {"Q_TestaMetodo",
-     "select id_integracao_api from zentro_mat.integracao_api where nome = 'ECOTRACE'"},
+     "select id_integracao_api from zentro_mat.integracao_api where upper(nome) = 'ECOTRACE'"},
     {"NomeEmpresa",
      "select RAZAO_SOCIAL NOME from ZENTRO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"},
     {"LogotipoEmpresa", "SELECT LOGOTIPO FROM ZENTRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :empresa"},

@@ -1,0 +1,6 @@
+# Closing and reopening a day's schedule, by the command the screen and the command line share.
+zentro_add_test(schedule_closing_tests
+  SOURCES
+    ScheduleWorld.cpp
+    closing_command_test.cpp
+  LIBS zentro_schedule zentro_suite zentro_ui_testing)

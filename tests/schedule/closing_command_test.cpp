@@ -1,0 +1,358 @@
+// Closing and reopening a day's schedule through the command class, with the outside
+// services stood in by recording doubles.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScheduleWorld.h"
+#include "closing_doubles.h"
+#include "platform/ui/EAbort.h"
+#include "platform/ui/Error.h"
+#include "schedule/FechamentoEscala.h"
+#include "suite/SessionState.h"
+
+namespace zentro::schedule::testing {
+namespace {
+
+using Desfecho = FechamentoEscala::Desfecho;
+using Operacao = IntegracaoEscala::Operacao;
+using ui::DialogButton;
+using ui::DialogKind;
+
+const db::DateTime kClosingTime{2026, 12, 15, 7, 30, 0};
+
+class ClosingCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        world.addCompany({.code = 1});
+        world.addCompany({.code = 2});
+        auto& session = suite::sessionState(world.handle());
+        session.clock = [] { return kClosingTime; };
+        session.user = "PLANEJADOR";
+    }
+
+    long long lot(long long sequencia, long long numero, long long company = 1) {
+        const long long order = world.addOrder({.company = company, .line = company * 10});
+        return world.addLot({.order = order, .sequencia = sequencia, .numeroLote = numero});
+    }
+    void registerEcotrace(const std::string& name = "ECOTRACE") {
+        world.insert("ZENTRO_MAT.INTEGRACAO_API", {{"ID_INTEGRACAO_API", 4}, {"NOME", name}});
+    }
+    void weighCarcass(long long lotId) {
+        world.insert(
+            "ZENTRO_PEC.CARCACA_PESAGEM",
+            {{"ID_CARCACA_PESAGEM", 1}, {"ID_LOTE_ABATE", lotId}, {"ID_ESPECIE_GADO", kBoi}});
+    }
+
+    FechamentoEscala& command(long long company = 1) {
+        command_ = std::make_unique<FechamentoEscala>(
+            world.database(), dialogs, ClientesFechamento{&corvane, &ecotrace},
+            ScheduleSelection{kSlaughterDay, company, company * 10});
+        return *command_;
+    }
+    Desfecho close(long long company = 1) {
+        dialogs.answer(DialogButton::Yes);
+        return command(company).Fechar();
+    }
+    Desfecho reopen(long long company = 1) {
+        dialogs.answer(DialogButton::Yes);
+        return command(company).DesfazerFechamento();
+    }
+
+    // Lot numbers of the company's day in slaughter order.
+    std::vector<long long> lotNumbers(long long company = 1) {
+        return column(company, "L.NUMERO_LOTE");
+    }
+    long long closedLots(long long company = 1) {
+        long long closed = 0;
+        for (long long flag :
+             column(company, "CASE WHEN L.DATA_FECHAMENTO IS NULL THEN 0 ELSE 1 END")) {
+            closed += flag;
+        }
+        return closed;
+    }
+    std::vector<long long> column(long long company, const std::string& expression) {
+        db::Query query(world.database());
+        query.setSql({"SELECT " + expression + " V FROM ZENTRO_PEC.LOTE_ABATE L,",
+                      " ZENTRO_PEC.ORDEM_COMPRA_GADO O",
+                      " WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO",
+                      "   AND O.CODIGO_EMPRESA = :C ORDER BY L.SEQUENCIA"});
+        query.param("C") = company;
+        query.open();
+        std::vector<long long> values;
+        for (query.first(); !query.eof(); query.next()) {
+            values.push_back(query.field("V").asInteger());
+        }
+        return values;
+    }
+    std::vector<DialogKind> kindsShown() const {
+        std::vector<DialogKind> kinds;
+        for (const auto& shown : dialogs.shown()) {
+            kinds.push_back(shown.kind);
+        }
+        return kinds;
+    }
+
+    ScheduleWorld world;
+    WatchingDialogs dialogs{world.database()};
+    RecordingIntegracao corvane{world.database()};
+    RecordingEcoTrace ecotrace{world.database()};
+
+  private:
+    std::unique_ptr<FechamentoEscala> command_;
+};
+
+TEST_F(ClosingCommand, AFullClosingCommitsTheLotsAndSendsTheSchedule) {
+    lot(1, 7);
+    lot(2, 9);
+    lot(1, 3, /*company=*/2);
+    registerEcotrace();
+
+    EXPECT_EQ(close(), Desfecho::Feito);
+
+    EXPECT_EQ(dialogs.shown().front().text, "Deseja fechar a escala de abate de 15/12/2026 ?");
+    EXPECT_EQ(kindsShown(), std::vector<DialogKind>{DialogKind::Confirmation});
+    EXPECT_EQ(lotNumbers(), (std::vector<long long>{1, 2}));  // renumbered in order
+    EXPECT_EQ(closedLots(), 2);
+    EXPECT_EQ(closedLots(2), 0);  // another company's day is left alone
+    EXPECT_EQ(world
+                  .scalar("SELECT MAX(USUARIO_FECHAMENTO) FROM ZENTRO_PEC.LOTE_ABATE"
+                          " WHERE DATA_FECHAMENTO IS NOT NULL")
+                  .asText(),
+              "PLANEJADOR");
+    EXPECT_NEAR(world.scalar("SELECT MIN(DATA_FECHAMENTO) FROM ZENTRO_PEC.LOTE_ABATE").asFloat(),
+                kClosingTime.toSerial(), 1e-6);
+    ASSERT_EQ(corvane.calls.size(), 1u);
+    EXPECT_EQ(corvane.calls[0], std::make_pair(kSlaughterDay, Operacao::tInsere));
+    EXPECT_EQ(corvane.inTransaction, std::vector<bool>{true});
+    EXPECT_EQ(ecotrace.calls, 1);
+    EXPECT_EQ(ecotrace.empresa, 1);
+    EXPECT_EQ(ecotrace.identificador, "Data da Escala: 15/12/2026");
+    EXPECT_EQ(ecotrace.lots, 2);
+    EXPECT_TRUE(ecotrace.invoicesOpen);
+    EXPECT_TRUE(ecotrace.inTransaction);
+    EXPECT_FALSE(world.database().inTransaction());
+}
+
+TEST_F(ClosingCommand, NoToTheQuestionDoesNothing) {
+    lot(1, 7);
+    dialogs.answer(DialogButton::No);
+    EXPECT_EQ(command().Fechar(), Desfecho::NaoConfirmado);
+    dialogs.answer(DialogButton::No);
+    EXPECT_EQ(command().DesfazerFechamento(), Desfecho::NaoConfirmado);
+    EXPECT_EQ(lotNumbers(), std::vector<long long>{7});
+    EXPECT_EQ(closedLots(), 0);
+    EXPECT_TRUE(corvane.calls.empty());
+    EXPECT_EQ(dialogs.shown().back().text,
+              "Deseja desfazer o fechamento da escala de abate de 15/12/2026 ?");
+}
+
+TEST_F(ClosingCommand, WeighedCarcassesKeepTheirLotNumbersAndTheDayCloses) {
+    weighCarcass(lot(1, 7));
+    lot(2, 9);
+    lot(3, 7);  // would be refused by the lot-number check, which does not run
+
+    EXPECT_EQ(close(), Desfecho::Feito);
+
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].kind, DialogKind::Warning);
+    EXPECT_EQ(dialogs.shown()[1].text, FechamentoEscala::kCarcacasPesadas);
+    EXPECT_EQ(lotNumbers(), (std::vector<long long>{7, 9, 7}));
+    EXPECT_EQ(closedLots(), 3);
+}
+
+struct SharedNumberCase {
+    const char* name;
+    long long secondSequence;
+    bool allowed;
+};
+
+class ClosingSharedNumbers : public ClosingCommand,
+                             public ::testing::WithParamInterface<SharedNumberCase> {};
+
+TEST_P(ClosingSharedNumbers, LotsOfOneNumberMustStandTogether) {
+    const auto& c = GetParam();
+    lot(1, 4);
+    lot(2, 8);
+    lot(3, 10);
+    lot(c.secondSequence, 10);  // 4: next to sequence 3; 5: one lot between them
+    if (c.secondSequence == 5) {
+        lot(4, 12);
+    }
+    const std::vector<long long> before = lotNumbers();
+
+    if (c.allowed) {
+        EXPECT_EQ(close(), Desfecho::Feito);
+        EXPECT_EQ(lotNumbers(), (std::vector<long long>{1, 2, 3, 3}));
+        EXPECT_EQ(closedLots(), 4);
+        return;
+    }
+    EXPECT_THROW(close(), ui::EAbort);
+    EXPECT_EQ(dialogs.last().kind, DialogKind::Warning);
+    EXPECT_EQ(dialogs.last().text, FechamentoEscala::kLotesForaDeSequencia);
+    EXPECT_EQ(lotNumbers(), before);
+    EXPECT_EQ(closedLots(), 0);
+    EXPECT_TRUE(corvane.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosingSharedNumbers,
+                         ::testing::Values(SharedNumberCase{"Consecutive", 4, true},
+                                           SharedNumberCase{"Apart", 5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClosingCommand, WithoutTheTraceabilityServiceRegisteredNothingIsSentToIt) {
+    lot(1, 7);
+    world.insert("ZENTRO_MAT.INTEGRACAO_API", {{"ID_INTEGRACAO_API", 4}, {"NOME", "NICEPLANET"}});
+    EXPECT_EQ(close(), Desfecho::Feito);
+    EXPECT_EQ(ecotrace.calls, 0);
+    EXPECT_EQ(corvane.calls.size(), 1u);
+    EXPECT_EQ(closedLots(), 1);
+}
+
+// The client finds its registry row whatever the letter case of the name; so does the
+// question whether to send.
+TEST_F(ClosingCommand, TheServiceNameIsMatchedWithoutRegardToCase) {
+    lot(1, 7);
+    registerEcotrace("EcoTrace");
+    EXPECT_EQ(close(), Desfecho::Feito);
+    EXPECT_EQ(ecotrace.calls, 1);
+}
+
+TEST_F(ClosingCommand, AFailedTraceabilitySendRollsBackThenSaysSo) {
+    lot(1, 7);
+    lot(2, 9);
+    registerEcotrace();
+    ecotrace.answer = false;
+
+    EXPECT_THROW(close(), ui::EAbort);
+
+    EXPECT_EQ(closedLots(), 0);
+    EXPECT_EQ(lotNumbers(), (std::vector<long long>{1, 2}));  // the renumbering stays
+    const auto& box = dialogs.last();
+    EXPECT_EQ(box.kind, DialogKind::MessageBox);
+    EXPECT_EQ(box.caption, "Ecotrace");
+    EXPECT_EQ(box.icon, ui::DialogIcon::Error);
+    EXPECT_EQ(box.text, FechamentoEscala::kFalhaEcoTrace);
+    // No box waits while the transaction holds the database.
+    EXPECT_EQ(dialogs.shownInTransaction, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(world.database().inTransaction());
+}
+
+TEST_F(ClosingCommand, TheMakersRefusalRollsTheClosingBack) {
+    lot(1, 7);
+    registerEcotrace();
+    corvane.failure = [] { throw Error("Lote sem ordem de compra integrada"); };
+
+    try {
+        close();
+        FAIL() << "the refusal was not raised";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "Lote sem ordem de compra integrada");
+    }
+    EXPECT_EQ(closedLots(), 0);
+    EXPECT_EQ(ecotrace.calls, 0);
+    EXPECT_FALSE(world.database().inTransaction());
+}
+
+class ClosingForecast : public ClosingCommand, public ::testing::WithParamInterface<int> {};
+
+// The forecast of the head company's month: company 1 is a branch of company 2.
+TEST_P(ClosingForecast, ForecastRowsAreTouchedOnlyWhenTheCompanyUsesThem) {
+    const int usesForecast = GetParam();
+    world.insert("ZENTRO_PEC.PARAMETRO_ORDEM_COMPRA_GADO",
+                 {{"CODIGO_EMPRESA", 1}, {"UTILIZA_FECHAMENTO_PREVISAO", usesForecast}});
+    world.insert("ZENTRO_FIS.FILIAL", {{"CODIGO_EMPRESA", 2}, {"CODIGO_EMPRESA_FILIAL", 1}});
+    world.insert("ZENTRO_FIN.PREVISAO_ESCALA_ABATE",
+                 {{"ID_PREVISAO_ESCALA_ABATE", 1},
+                  {"CODIGO_EMPRESA", 2},
+                  {"PERIODO", db::DateTime::date(2026, 12, 1)}});
+    for (const auto& [id, day] : {std::pair{1, 15}, std::pair{2, 16}}) {
+        world.insert("ZENTRO_FIN.PREVISAO_ESCALA_EMPRESA",
+                     {{"ID_PREVISAO_ESCALA_EMPRESA", id},
+                      {"ID_PREVISAO_ESCALA_ABATE", 1},
+                      {"CODIGO_EMPRESA_FILIAL", 1},
+                      {"DATA", db::DateTime::date(2026, 12, day)},
+                      {"SITUACAO", "A"}});
+    }
+    lot(1, 7);
+
+    EXPECT_EQ(close(), Desfecho::Feito);
+
+    const auto situation = [&](int id) {
+        return world
+            .scalar(
+                "SELECT SITUACAO FROM ZENTRO_FIN.PREVISAO_ESCALA_EMPRESA"
+                " WHERE ID_PREVISAO_ESCALA_EMPRESA = " +
+                std::to_string(id))
+            .asText();
+    };
+    EXPECT_EQ(situation(1), usesForecast == 1 ? "F" : "A");
+    EXPECT_EQ(situation(2), "A");  // another day
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, ClosingForecast, ::testing::Values(0, 1));
+
+TEST_F(ClosingCommand, ReopeningClearsTheClosingAndWithdrawsTheSchedule) {
+    lot(1, 7);
+    lot(2, 8);
+    lot(1, 1, /*company=*/2);
+    ASSERT_EQ(close(), Desfecho::Feito);
+    ASSERT_EQ(close(2), Desfecho::Feito);
+    corvane.calls.clear();
+
+    EXPECT_EQ(reopen(), Desfecho::Feito);
+
+    EXPECT_EQ(closedLots(), 0);
+    EXPECT_EQ(closedLots(2), 1);
+    ASSERT_EQ(corvane.calls.size(), 1u);
+    EXPECT_EQ(corvane.calls[0], std::make_pair(kSlaughterDay, Operacao::tDelete));
+    EXPECT_EQ(corvane.inTransaction.back(), true);
+    EXPECT_EQ(ecotrace.calls, 0);
+}
+
+TEST_F(ClosingCommand, ReopeningAScheduleFromTheIntegrationApiIsRefused) {
+    const long long integrated = lot(2, 8);
+    lot(1, 7);
+    ASSERT_EQ(close(), Desfecho::Feito);
+    world.exec(
+        "UPDATE ZENTRO_PEC.LOTE_ABATE SET ID_LOTE_ABATE_INTEGRA = 900 WHERE ID_LOTE_ABATE = " +
+        std::to_string(integrated));
+    corvane.calls.clear();
+
+    EXPECT_THROW(reopen(), ui::EAbort);
+
+    EXPECT_EQ(dialogs.last().kind, DialogKind::Error);
+    EXPECT_EQ(dialogs.last().text, FechamentoEscala::kEscalaIntegrada);
+    EXPECT_EQ(closedLots(), 2);
+    EXPECT_TRUE(corvane.calls.empty());
+}
+
+// Only the lots of the schedule being reopened count, not those of another company or
+// line of the same date.
+TEST_F(ClosingCommand, AnotherCompanysIntegratedLotDoesNotBlockTheReopening) {
+    lot(1, 7);
+    const long long elsewhere = lot(1, 1, /*company=*/2);
+    world.exec(
+        "UPDATE ZENTRO_PEC.LOTE_ABATE SET ID_LOTE_ABATE_INTEGRA = 900 WHERE ID_LOTE_ABATE = " +
+        std::to_string(elsewhere));
+    ASSERT_EQ(close(), Desfecho::Feito);
+
+    EXPECT_EQ(reopen(), Desfecho::Feito);
+    EXPECT_EQ(closedLots(), 0);
+}
+
+TEST_F(ClosingCommand, AFailedWithdrawKeepsTheScheduleClosed) {
+    lot(1, 7);
+    ASSERT_EQ(close(), Desfecho::Feito);
+    corvane.failure = [] { throw Error("Erro na requisição/escala"); };
+
+    EXPECT_THROW(reopen(), Error);
+
+    EXPECT_EQ(closedLots(), 1);
+    EXPECT_FALSE(world.database().inTransaction());
+}
+
+}  // namespace
+}  // namespace zentro::schedule::testing
