@@ -21,6 +21,8 @@ class SuiteDriver : public db::Driver {
     std::shared_ptr<const db::Script> adapt(const std::string& sql) const override;
     sqlite3* connect(const db::ParameterList& params) const override;
     void transactionEnded(sqlite3* db, bool committed) const override;
+    // As on the suite's database: an empty text is NULL, also as a statement's value.
+    bool emptyTextIsNull() const override { return true; }
 
     std::size_t cachedStatements() const { return dialect_.cachedCount(); }
 

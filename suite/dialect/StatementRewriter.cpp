@@ -1,10 +1,13 @@
 #include "suite/dialect/StatementRewriter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
 #include "platform/db/DatabaseError.h"
 #include "suite/SuiteDatabase.h"
+#include "suite/dialect/DivisionRewriter.h"
+#include "suite/oracle/OracleFunctions.h"
 #include "suite/routines/RoutineCatalog.h"
 
 namespace zentro::suite::dialect {
@@ -63,15 +66,12 @@ class Rewriter {
                 }
                 continue;
             }
+            if (token.kind == TokenKind::QuotedName && !afterDot(i)) {
+                i = quotedColumn(i);
+                continue;
+            }
             if (token.isSymbol("(")) {
                 refuseOuterJoinMark(i);
-            }
-            if (token.isSymbol("/")) {
-                // Oracle divides numbers exactly (150 / 100 is 1.5); SQLite divides two
-                // integers to an integer. A real factor first keeps Oracle's result.
-                out_ += "* 1.0 /";
-                ++i;
-                continue;
             }
             out_ += token.text;
             ++i;
@@ -138,6 +138,37 @@ class Rewriter {
         return name.end;
     }
 
+    // A quoted column compared with a text, as searches and filters write their
+    // conditions: the text is converted as Oracle converts it against a number or a date
+    // ("QTD" = '2' compares numbers, "DATA" = '15/12/2026' dates). Returns the index after
+    // what it wrote.
+    std::size_t quotedColumn(std::size_t column) {
+        const std::size_t op = nextSignificant(tokens_, column + 1);
+        const std::size_t literal = op < tokens_.size() ? nextSignificant(tokens_, op + 1) : op;
+        if (literal >= tokens_.size() || tokens_[literal].kind != TokenKind::String ||
+            !isComparison(tokens_[op])) {
+            out_ += tokens_[column].text;
+            return column + 1;
+        }
+        appendTokens(column, literal);
+        out_ += kComparedTextFunction;
+        out_ += '(';
+        out_ += tokens_[column].text;
+        out_ += ", ";
+        out_ += tokens_[literal].text;
+        out_ += ')';
+        return literal + 1;
+    }
+
+    static bool isComparison(const Token& token) {
+        for (std::string_view op : {"=", "<>", "!=", "^=", "<", "<=", ">", ">="}) {
+            if (token.isSymbol(op)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void appendTokens(std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             out_ += tokens_[i].text;
@@ -192,7 +223,13 @@ void throwUnknownRoutine(std::string_view name, std::string_view statement) {
 }
 
 std::string rewriteStatement(std::span<const Token> tokens, std::string_view statement) {
-    return Rewriter(tokens, statement).run();
+    const bool divides =
+        std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.isSymbol("/"); });
+    if (!divides) {
+        return Rewriter(tokens, statement).run();
+    }
+    const std::vector<Token> divided = withOracleDivision(tokens, statement);
+    return Rewriter(divided, statement).run();
 }
 
 }  // namespace zentro::suite::dialect

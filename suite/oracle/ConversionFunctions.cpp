@@ -9,6 +9,7 @@
 #include "suite/oracle/NlsSettings.h"
 #include "suite/oracle/NumberFormat.h"
 #include "suite/oracle/OracleError.h"
+#include "suite/oracle/OracleFunctions.h"
 #include "suite/oracle/SessionClock.h"
 #include "suite/oracle/SqlArgs.h"
 
@@ -34,7 +35,10 @@ void toChar(sqlite3_context* context, int argc, sqlite3_value** argv) {
         return;
     }
     if (argc == 1) {
-        resultText(context, value.text());
+        const NlsSettings nls = nlsSettings(dbOf(context));
+        resultText(context, value.isDate() ? formatDate(db::DateTime::fromSerial(value.number()),
+                                                        nls.dateFormat)
+                                           : value.text());
         return;
     }
     const Arg maskArg(context, argv[1]);
@@ -83,9 +87,34 @@ void toNumber(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
 }
 
+// The text a comparison holds, converted as Oracle converts it when the other side is a
+// number or a date (dates are day serials here): to a number when it reads as one, else
+// to a date by the session's date format, else ORA-01722. Against text or NULL the text
+// stays as it is. The adapter writes it for a quoted column compared with a text.
+void comparedText(sqlite3_context* context, int, sqlite3_value** argv) {
+    const Arg other(context, argv[0]);
+    const Arg literal(context, argv[1]);
+    if (!other.isNumeric() || literal.isNull()) {
+        sqlite3_result_value(context, argv[1]);
+        return;
+    }
+    const NlsSettings nls = nlsSettings(dbOf(context));
+    const std::string text = literal.text();
+    if (const auto number = parseNumber(text, nls.decimalSeparator)) {
+        resultNumber(context, *number);
+        return;
+    }
+    try {
+        resultDate(context, parseDate(text, nls.dateFormat, sessionNow(dbOf(context))).toSerial());
+    } catch (const OracleError&) {
+        throw invalidNumber();
+    }
+}
+
 }  // namespace
 
 void registerConversionFunctions(sqlite3* db) {
+    registerFunction(db, kComparedTextFunction, 2, comparedText, false);
     registerFunction(db, "TO_CHAR", 1, toChar);
     registerFunction(db, "TO_CHAR", 2, toChar);
     registerFunction(db, "TO_DATE", 1, toDate, false);  // missing parts default to today

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/DateTime.h"
+#include "suite/oracle/DateFormat.h"
 #include "suite/oracle/FunctionGroups.h"
+#include "suite/oracle/NlsSettings.h"
 #include "suite/oracle/OracleError.h"
 #include "suite/oracle/SqlArgs.h"
 #include "suite/oracle/Utf8Text.h"
@@ -62,6 +65,22 @@ bool matches(const std::vector<PatternChar>& pattern, const std::u32string& text
     return p == pattern.size();
 }
 
+// Oracle turns a date into text by the session's date format before LIKE. Dates are day
+// serials here, so a number is read as a date when the pattern holds a character that
+// no number's text has (the '/' or ':' of a date, a letter): no number could match it.
+std::string likedText(sqlite3_context* context, const Arg& value, const std::string& pattern) {
+    if (!value.isNumeric() && !value.isDate()) {
+        return value.text();
+    }
+    const bool numberPattern =
+        pattern.find_first_not_of("0123456789+-.,eE%_ ") == std::string::npos;
+    if (numberPattern && !value.isDate()) {
+        return value.text();
+    }
+    const NlsSettings nls = nlsSettings(sqlite3_context_db_handle(context));
+    return formatDate(db::DateTime::fromSerial(value.number()), nls.dateFormat);
+}
+
 void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const Arg pattern(context, argv[0]);
     const Arg text(context, argv[1]);
@@ -78,8 +97,10 @@ void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
         sqlite3_result_null(context);
         return;
     }
-    const auto compiled = compile(decodeUtf8(pattern.text()), escape);
-    sqlite3_result_int(context, matches(compiled, decodeUtf8(text.text())) ? 1 : 0);
+    const std::string patternText = pattern.text();
+    const auto compiled = compile(decodeUtf8(patternText), escape);
+    sqlite3_result_int(
+        context, matches(compiled, decodeUtf8(likedText(context, text, patternText))) ? 1 : 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Numeric built-ins with Oracle's rules: decimal rounding half away from zero, negative
 // places (ROUND(1234, -2) = 1200), MOD(x, 0) = x, and TRUNC/ROUND of dates by unit.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/db/DateTime.h"
@@ -8,6 +10,7 @@
 #include "suite/oracle/DecimalNumber.h"
 #include "suite/oracle/FunctionGroups.h"
 #include "suite/oracle/OracleError.h"
+#include "suite/oracle/OracleFunctions.h"
 #include "suite/oracle/SqlArgs.h"
 
 namespace zentro::suite::oracle {
@@ -58,8 +61,10 @@ void roundOrTruncate(sqlite3_context* context, int argc, sqlite3_value** argv,
         return;
     }
     const double result = onNumber(value.number(), digits);
-    if (dateLike && argc == 1 && sqlite3_value_type(value.raw()) == SQLITE_FLOAT) {
+    if (dateLike && argc == 1 && value.isDate()) {
         resultDate(context, result);
+    } else if (dateLike && argc == 1 && sqlite3_value_type(value.raw()) == SQLITE_FLOAT) {
+        sqlite3_result_double(context, result);
     } else {
         resultNumber(context, result);
     }
@@ -92,6 +97,50 @@ void mod(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const double dividend = left.number();
     resultNumber(context,
                  divisor == 0 ? dividend : dividend - divisor * std::trunc(dividend / divisor));
+}
+
+OracleError divisorIsZero() {
+    return OracleError("ORA-01476: divisor is equal to zero");
+}
+
+// A quotient as decimal numbers give it: the binary noise past the fifteenth significant
+// digit is dropped (0.29 / 0.01 is 29, not 28.999999999999996), so TRUNC, FLOOR and
+// comparisons see what the suite's database sees.
+double decimalQuotient(double dividend, double divisor) {
+    const double quotient = dividend / divisor;
+    if (!std::isfinite(quotient) || quotient == 0) {
+        return quotient;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", quotient);
+    return std::strtod(text, nullptr);
+}
+
+// The division operator: exact on whole numbers, decimal otherwise; a zero divisor is
+// Oracle's error, never a NULL.
+void divide(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(context, argc, argv)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const Arg left(context, argv[0]);
+    const Arg right(context, argv[1]);
+    if (left.isInteger() && right.isInteger()) {
+        const long long divisor = sqlite3_value_int64(right.raw());
+        const long long dividend = sqlite3_value_int64(left.raw());
+        if (divisor == 0) {
+            throw divisorIsZero();
+        }
+        if (divisor != -1 && dividend % divisor == 0) {
+            sqlite3_result_int64(context, dividend / divisor);
+            return;
+        }
+    }
+    const double divisor = right.number();
+    if (divisor == 0) {
+        throw divisorIsZero();
+    }
+    resultNumber(context, decimalQuotient(left.number(), divisor));
 }
 
 void unary(sqlite3_context* context, sqlite3_value* raw, double (*operation)(double)) {
@@ -127,6 +176,7 @@ void registerNumberFunctions(sqlite3* db) {
     registerFunction(db, "TRUNC", 1, trunc);
     registerFunction(db, "TRUNC", 2, trunc);
     registerFunction(db, "MOD", 2, mod);
+    registerFunction(db, kDivideFunction, 2, divide);
     registerFunction(db, "ABS", 1, abs);
     registerFunction(db, "SIGN", 1, sign);
     registerFunction(db, "FLOOR", 1, floor);

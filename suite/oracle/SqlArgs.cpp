@@ -119,13 +119,26 @@ void resultNumber(sqlite3_context* context, double value) {
     }
 }
 
+namespace {
+constexpr unsigned int kDateSubtype = 'D';
+}  // namespace
+
+bool Arg::isDate() const {
+    return sqlite3_value_type(value_) != SQLITE_NULL &&
+           sqlite3_value_subtype(value_) == kDateSubtype;
+}
+
 void resultDate(sqlite3_context* context, double serial) {
     sqlite3_result_double(context, serial);
+    sqlite3_result_subtype(context, kDateSubtype);
 }
 
 void registerFunction(sqlite3* db, const char* name, int argumentCount, SqlFunction function,
                       bool deterministic) {
-    const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
+    int flags = SQLITE_UTF8 | SQLITE_SUBTYPE | (deterministic ? SQLITE_DETERMINISTIC : 0);
+#ifdef SQLITE_RESULT_SUBTYPE
+    flags |= SQLITE_RESULT_SUBTYPE;
+#endif
     const int rc = sqlite3_create_function_v2(db, name, argumentCount, flags,
                                               reinterpret_cast<void*>(function), guarded, nullptr,
                                               nullptr, nullptr);

@@ -21,6 +21,10 @@ class Arg {
     bool isNumeric() const;  // stored as INTEGER or REAL
     bool isInteger() const;  // stored as INTEGER
     bool isText() const;
+    // A date made by a built-in (SYSDATE, TO_DATE, TRUNC of one), not a column's number:
+    // dates are day serials, so only a value handed straight from one built-in to
+    // another can say it is a date.
+    bool isDate() const;
 
     std::string text() const;   // "" for NULL
     double number() const;      // throws OracleError for text that is no number
@@ -37,6 +41,7 @@ class Arg {
 // Results in Oracle's terms: empty text is NULL; a whole number is an INTEGER.
 void resultText(sqlite3_context* context, const std::string& text);
 void resultNumber(sqlite3_context* context, double value);
+// A date: its day serial, marked as a date for the built-in it is handed to.
 void resultDate(sqlite3_context* context, double serial);
 
 using SqlFunction = void (*)(sqlite3_context*, int, sqlite3_value**);

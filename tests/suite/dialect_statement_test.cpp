@@ -70,9 +70,23 @@ TEST(DialectStatementTest, MapsWhatSqliteCannotParse) {
         {"(TMP.DATA_ABATE + "
          "(((ZENTRO.TRANSFORMA_HORA_SEGUNDOS(ZENTRO.TRANSFORMA_NUMERO_HORA(1)))/60/24)))",
          "(TMP.DATA_ABATE + "
-         "(((ZENTRO__TRANSFORMA_HORA_SEGUNDOS(ZENTRO__TRANSFORMA_NUMERO_HORA(1)))* 1.0 /60* 1.0 /24)))"},
-        // Division is exact, as Oracle's: 150 / 100 is 1.5, not SQLite's 1.
-        {"SELECT NVL(Q,0) / NVL(R,1) H FROM DUAL", "SELECT NVL(Q,0) * 1.0 / NVL(R,1) H FROM DUAL"},
+         "((ORA_DIVIDE(ORA_DIVIDE((ZENTRO__TRANSFORMA_HORA_SEGUNDOS(ZENTRO__TRANSFORMA_NUMERO_HORA("
+         "1))),60),24))))"},
+        // Division is Oracle's (decimal, ORA-01476 for a zero divisor): a call of the
+        // stand-in's function on the operands Oracle's precedence gives.
+        {"SELECT NVL(Q,0) / NVL(R,1) H FROM DUAL",
+         "SELECT ORA_DIVIDE(NVL(Q,0) , NVL(R,1)) H FROM DUAL"},
+        {"SELECT A * B / C - D / -E.F, 'x' || G/H FROM T",
+         "SELECT ORA_DIVIDE(A * B , C) - ORA_DIVIDE(D , -E.F), 'x' || ORA_DIVIDE(G,H) FROM T"},
+        {"SELECT (A + 1) / SUM(B) OVER (ORDER BY C) / CASE WHEN D = 0 THEN 1 ELSE D END X "
+         "FROM T",
+         "SELECT ORA_DIVIDE(ORA_DIVIDE((A + 1) , SUM(B) OVER (ORDER BY C)) , CASE WHEN D = 0 "
+         "THEN 1 ELSE D END) X FROM T"},
+        {"SELECT SUM(A) OVER () / :P, T.\"Q\" / (B / 2) FROM T",
+         "SELECT ORA_DIVIDE(SUM(A) OVER () , :P), ORA_DIVIDE(T.\"Q\" , (ORA_DIVIDE(B , 2))) FROM "
+         "T"},
+        {"SELECT (A) / 2 FROM T WHERE (B) / 2 > 1",
+         "SELECT ORA_DIVIDE((A) , 2) FROM T WHERE ORA_DIVIDE((B) , 2) > 1"},
         // Literals, quoted names and comments are never touched.
         {"SELECT 'SYSDATE USER ZENTRO.PKG_X.Y (+)' X, \"USER\", \"SYSDATE\" FROM DUAL "
          "-- SYSDATE (+) ZENTRO.PKG_X.Y\n/* USER (+) */",

@@ -18,4 +18,5 @@ zentro_add_test(suite_driver_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/suite_driver_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/suite_driver_statements_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/suite_driver_oracle_rules_test.cpp
   LIBS zentro_suite)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "suite/dialect/OracleDialect.h"
 #include "suite/oracle_test_support.h"
 
 namespace zentro::suite::testing {
@@ -51,6 +52,38 @@ TEST(OracleNumberFunctionsTest, ModAbsSignFloorCeil) {
                                    {"FLOOR(-1.5)", "-2"},
                                    {"CEIL(1.2)", "2"},
                                });
+}
+
+// The division operator as the adapter writes it: decimal, whole quotients exact, a zero
+// divisor Oracle's error instead of SQLite's NULL.
+TEST(OracleDivisionTest, DividesAsOracleDoes) {
+    OracleConnection connection;
+    const auto divided = [&](const std::string& expression) {
+        const std::string adapted = adaptOracleStatement("SELECT " + expression).steps.at(0).sql;
+        return evaluate(connection.db(), adapted.substr(std::string("SELECT ").size()));
+    };
+    const ExpressionCase cases[] = {
+        {"TRUNC(0.29 / 0.01)", "29"},
+        {"TRUNC(2.3 / 0.1)", "23"},
+        {"0.29 / 0.01", "29"},
+        {"0.3 / 0.1 = 3", "1"},
+        {"150 / 100", "R:1.5"},
+        {"6 / 3", "2"},
+        {"-7 / 2", "R:-3.5"},
+        {"1 / 3 * 3", "R:1"},
+        {"TRUNC(1 / 3 * 3)", "R:0"},
+        {"TRUNC(250 / 23 + 1)", "R:11"},
+        {"'9' / 3", "3"},
+        {"NULL / 0", "NULL"},
+        {"5 / NULL", "NULL"},
+        {"5 / 0", "ORA-01476: divisor is equal to zero"},
+        {"5.5 / 0.0", "ORA-01476: divisor is equal to zero"},
+        {"5 / (2 - 2)", "ORA-01476: divisor is equal to zero"},
+        {"'x' / 2", "ORA-01722: invalid number"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(divided(c.expression), c.expected) << c.expression;
+    }
 }
 
 }  // namespace

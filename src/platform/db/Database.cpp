@@ -159,6 +159,18 @@ void Database::runCommand(const char* sql) {
     }
 }
 
+Bindings Database::engineValues(const Bindings& params) const {
+    Bindings values = params;
+    if (driver_->emptyTextIsNull()) {
+        for (auto& [name, value] : values) {
+            if (const auto* text = value.textIf(); text != nullptr && text->empty()) {
+                value = Value();
+            }
+        }
+    }
+    return values;
+}
+
 void Database::select(const std::string& sql, const Bindings& params, const RowHandler& onColumns,
                       const RowHandler& onRow) {
     open();
@@ -173,7 +185,7 @@ void Database::select(const std::string& sql, const Bindings& params, const RowH
     if (statement.columnCount() == 0) {
         throw DatabaseError("A instrução não devolve linhas", sql);
     }
-    statement.bind(params);
+    statement.bind(engineValues(params));
     onColumns(statement);
     while (statement.step()) {
         onRow(statement);
@@ -186,7 +198,8 @@ int Database::execute(const std::string& sql, const Bindings& params) {
         trace_({sql, params});
     }
     const auto script = driver_->adapt(sql);
-    return ScriptRunner(*this, sql, params).run(*script);
+    const Bindings values = engineValues(params);
+    return ScriptRunner(*this, sql, values).run(*script);
 }
 
 }  // namespace zentro::db

@@ -82,6 +82,8 @@ class Database {
     void attach(Query* query);
     void detach(Query* query) noexcept;
 
+    // The values as the engine takes them (an empty text as NULL where it has none).
+    Bindings engineValues(const Bindings& params) const;
     void requireDisconnected(const char* what) const;
     void runCommand(const char* sql);
     void endTransaction(const char* sql, bool committed);

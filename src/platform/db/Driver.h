@@ -54,6 +54,10 @@ class Driver {
     // A block of several steps run outside any transaction is one transaction of its
     // own (all or nothing, as on the suite's database) and ends the same way.
     virtual void transactionEnded(sqlite3* db, bool committed) const {}
+
+    // True for an engine that keeps no empty text (it is NULL there): the connection
+    // component then binds an empty text value as NULL.
+    virtual bool emptyTextIsNull() const { return false; }
 };
 
 }  // namespace zentro::db
