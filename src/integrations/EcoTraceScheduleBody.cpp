@@ -11,9 +11,12 @@ std::string MontaJSONEscalaAbate(db::DataSet& lotes, db::DataSet& notas) {
         return {};
     }
     nlohmann::ordered_json escala = nlohmann::ordered_json::array();
+    escala.get_ref<nlohmann::ordered_json::array_t&>().reserve(lotes.recordCount());
+    const TColunasMapeadas colunas(lotes, MapaEscalaAbate());
     for (lotes.first(); !lotes.eof(); lotes.next()) {
-        auto lote = RegistroParaObjetoJSON(lotes, MapaEscalaAbate());
-        lote["notas_fiscais"] = RegistrosParaArrayJSON(notas, MapaNotaFiscal());
+        auto lote = colunas.objeto(lotes);
+        lote.get_ref<nlohmann::ordered_json::object_t&>().emplace_back(
+            "notas_fiscais", RegistrosParaArrayJSON(notas, MapaNotaFiscal()));
         escala.push_back(std::move(lote));
     }
     return TFMXUtils::JSONTexto(escala);

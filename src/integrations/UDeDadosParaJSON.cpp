@@ -92,17 +92,32 @@ std::optional<json> defaultOf(TJSONTipoCampo tipo) {
 
 }  // namespace
 
-json RegistroParaObjetoJSON(db::DataSet& dataSet, const TMapaDeDados& mapa) {
-    json objeto = json::object();
+TColunasMapeadas::TColunasMapeadas(db::DataSet& dataSet, const TMapaDeDados& mapa) : mapa_(&mapa) {
+    colunas_.reserve(mapa.size());
     for (const auto& entrada : mapa) {
         const auto field = dataSet.findField(entrada.NomeColunaDataSet());
-        auto valor = field ? convert(*field, entrada.TipoDoCampoJSON())
-                           : defaultOf(entrada.TipoDoCampoJSON());
+        colunas_.push_back(field ? std::optional<std::size_t>(field->index()) : std::nullopt);
+    }
+}
+
+json TColunasMapeadas::objeto(db::DataSet& dataSet) const {
+    json objeto = json::object();
+    // Member names are unique in every list: append without searching.
+    auto& membros = objeto.get_ref<json::object_t&>();
+    membros.reserve(colunas_.size() + 1);
+    for (std::size_t i = 0; i < colunas_.size(); ++i) {
+        const auto& entrada = (*mapa_)[i];
+        auto valor = colunas_[i] ? convert(dataSet.field(*colunas_[i]), entrada.TipoDoCampoJSON())
+                                 : defaultOf(entrada.TipoDoCampoJSON());
         if (valor) {
-            objeto[entrada.NomeColunaAPI()] = std::move(*valor);
+            membros.emplace_back(entrada.NomeColunaAPI(), std::move(*valor));
         }
     }
     return objeto;
+}
+
+json RegistroParaObjetoJSON(db::DataSet& dataSet, const TMapaDeDados& mapa) {
+    return TColunasMapeadas(dataSet, mapa).objeto(dataSet);
 }
 
 json RegistrosParaArrayJSON(db::DataSet& dataSet, const TMapaDeDados& mapa) {
@@ -110,8 +125,9 @@ json RegistrosParaArrayJSON(db::DataSet& dataSet, const TMapaDeDados& mapa) {
     if (!dataSet.active()) {
         return lista;
     }
+    const TColunasMapeadas colunas(dataSet, mapa);
     for (dataSet.first(); !dataSet.eof(); dataSet.next()) {
-        lista.push_back(RegistroParaObjetoJSON(dataSet, mapa));
+        lista.push_back(colunas.objeto(dataSet));
     }
     return lista;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,19 @@ class TDeDadosParaJSON {
 // The members of one object, in order. A column no dataset has (a single space)
 // always gives its kind's default.
 using TMapaDeDados = std::vector<TDeDadosParaJSON>;
+
+// A mapping list bound to the columns of one open dataset, so that converting many
+// rows finds each column once. Valid while the dataset keeps its fields.
+class TColunasMapeadas {
+  public:
+    TColunasMapeadas(db::DataSet& dataSet, const TMapaDeDados& mapa);
+    // The current row as a JSON object (see RegistroParaObjetoJSON).
+    nlohmann::ordered_json objeto(db::DataSet& dataSet) const;
+
+  private:
+    const TMapaDeDados* mapa_;
+    std::vector<std::optional<std::size_t>> colunas_;  // none: the dataset lacks it
+};
 
 // The current row as a JSON object: each entry's member, in list order, from the
 // column of that name (any case), converted by its kind; a missing column gives the
