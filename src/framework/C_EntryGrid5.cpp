@@ -15,12 +15,15 @@
 #include "framework/CriteriaTable.h"
 #include "framework/EnterKeyRule.h"
 #include "framework/SqlSections.h"
+#include "framework/U_Listagem5.h"
+#include "framework/U_Preview.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/Error.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/WindowTranslator.h"
+#include "session/CompanyLookups.h"
 
 namespace zentro::framework {
 
@@ -279,10 +282,26 @@ void TF_EntryGrid5::B_PrintClick() {
     if (grid == nullptr) {
         return;
     }
-    if (!listingPrinter_) {
-        throw zentro::Error("O relatório de listagem não está disponível.");
+    const ListingGridKind kind = Grid_       ? ListingGridKind::DataGrid
+                                 : cxGridTV_ ? ListingGridKind::TableView
+                                             : ListingGridKind::BandedTableView;
+    if (listingPrinter_) {
+        listingPrinter_(*grid, kind, listingTitle());
+    } else {
+        previewListing(*grid, kind, listingTitle());
     }
-    listingPrinter_(*grid, listingTitle());
+}
+
+// The listing lives for one preview, also when building or showing it fails.
+void TF_EntryGrid5::previewListing(QTableView& grid, ListingGridKind kind, const QString& title) {
+    db::Database& database = *services_.database;
+    TF_Listagem5 listing([&database] { return session::LogotipoEmpresa(database); });
+    listing.CriaRelatorio(grid, kind);
+    listing.QRLabel1().text = title;
+    listing.QuickRep().setTitle(title);
+    TF_Preview preview(*services_.errors, this);
+    preview.setStartZoom(1);  // the whole page, as the listing opens
+    preview.Execute(listing.QuickRep());
 }
 
 void TF_EntryGrid5::B_SairClick() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/FormServices.h"
+#include "framework/ListingPlacement.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/CommandGuard.h"
@@ -41,9 +42,10 @@ class TF_EntryGrid5 : public QDialog {
     // The statement the suite answers the current user's restrictions with.
     static const char* const kRightsSql;
 
-    // Prints a plain listing of a grid under a title; installed by whoever provides the
-    // listing report.
-    using ListingPrinter = std::function<void(QTableView& grid, const QString& title)>;
+    // Prints a plain listing of a grid under a title; by default the listing report in its
+    // preview.
+    using ListingPrinter =
+        std::function<void(QTableView& grid, ListingGridKind kind, const QString& title)>;
 
     // Services from the module's shared data module.
     explicit TF_EntryGrid5(QWidget* parent = nullptr);
@@ -129,6 +131,7 @@ class TF_EntryGrid5 : public QDialog {
     void readRights();
     void sortBy(QTableView* grid, int column, std::string_view direction);
     void showContextMenu(const QPoint& position);
+    void previewListing(QTableView& grid, ListingGridKind kind, const QString& title);
 
     FormServices services_;
     ui::CommandGuard guard_;

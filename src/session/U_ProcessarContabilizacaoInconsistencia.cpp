@@ -3,15 +3,24 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTableView>
 #include <exception>
 #include <memory>
 
 #include "platform/db/Query.h"
+#include "platform/report/PageOutput.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/SpeedButton.h"
 #include "session/CompanyLookups.h"
+#include "session/InconsistencyReport.h"
+#include "session/ModuleContext.h"
 #include "session/ServerLookups.h"
+#include "session/U_Datamodule_Library.h"
 
 namespace zentro::session {
 namespace {
@@ -66,7 +75,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : TCF_ProcessarContabilizacaoInconsistencia(database, parent) {
     connect(B_Sair(), &QAbstractButton::clicked, this, [this] { B_SairClick(); });
     cxGrid1DBTableView1()->installEventFilter(this);
-    disablePrinting();
+    connect(B_Imprime(), &QAbstractButton::clicked, this, [this] { guardedPrint(); });
     FormCreate(database);
 }
 
@@ -77,13 +86,31 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(db::Database& database
     sPeriodoContabil_ = from + QStringLiteral(" a ") + serverDateText(database);
 }
 
-// The printed list comes with the report engine; until then the button stays in place
-// and says why it does nothing.
-void TF_ProcessarContabilizacaoInconsistencia::disablePrinting() {
-    B_Imprime()->setShowHint(false);
-    B_Imprime()->setToolTip(
-        QStringLiteral("O relatório de inconsistências ainda não está disponível nesta versão."));
-    B_Imprime()->setEnabled(false);
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
+    InconsistencyReport relatorio(Q_Inconsistencia());
+    relatorio.setHeader(sEmpresaContabil_, sPeriodoContabil_);
+    const report::PageModel pages = report::layoutReport(relatorio.Relatorio());
+    if (printer_) {
+        printer_(pages);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pages.pageCount());
+    if (dialog.exec() == QDialog::Accepted) {
+        report::printPages(pages, printer);
+    }
+}
+
+// This window shows its own errors: it is itself opened from the error window.
+void TF_ProcessarContabilizacaoInconsistencia::guardedPrint() {
+    try {
+        B_ImprimeClick();
+    } catch (const std::exception& error) {
+        if (TDataModule_Library* module = DataModule_Library()) {
+            module->dialogs().service().warning(QString::fromUtf8(error.what()));
+        }
+    }
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_SairClick() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+#include "platform/report/PageModel.h"
 #include "session/ErrorWindowInconsistencyLayout.h"
 
 namespace zentro::session {
@@ -17,17 +19,23 @@ class TF_ProcessarContabilizacaoInconsistencia : public TCF_ProcessarContabiliza
     const QString& sPeriodoContabil() const noexcept { return sPeriodoContabil_; }
 
     void B_SairClick();
+    // Prints the list through the system's print dialog (or the printer set for it).
+    void B_ImprimeClick();
+    // Where the laid-out pages go; by default the system's print dialog and printer.
+    using PageSink = std::function<void(const report::PageModel&)>;
+    void setPrinter(PageSink printer) { printer_ = std::move(printer); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate(db::Database& database);
-    void disablePrinting();
     void selectNextColumn();
+    void guardedPrint();
 
     QString sEmpresaContabil_;
     QString sPeriodoContabil_;
+    PageSink printer_;
 };
 
 // The window of the accounting error being handled, null at any other time.

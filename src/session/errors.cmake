@@ -4,6 +4,7 @@ target_sources(zentro_session PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ErrorWindowInconsistencyLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ErrorWindowLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ErrorWindowWording.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InconsistencyReport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_Erro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_ProcessarContabilizacaoInconsistencia.cpp
 )

@@ -6,9 +6,12 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "BrowseWindow.h"
 #include "FrameworkFixture.h"
+#include "framework/U_Preview.h"
+#include "platform/report/ReportViewer.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -309,22 +312,44 @@ TEST_F(Browse, PrintListsTheFirstGridSetOrDoesNothing) {
     w->setGrid(w->grid);
     QTableView* printed = nullptr;
     QString title;
-    w->setListingPrinter([&](QTableView& grid, const QString& text) {
+    ListingGridKind kind = ListingGridKind::BandedTableView;
+    w->setListingPrinter([&](QTableView& grid, ListingGridKind gridKind, const QString& text) {
         printed = &grid;
+        kind = gridKind;
         title = text;
     });
     w->B_Print()->click();
     EXPECT_EQ(printed, w->grid);
+    EXPECT_EQ(kind, ListingGridKind::DataGrid);
     EXPECT_EQ(title, "Listagem Gado");
 }
 
-TEST_F(Browse, PrintWithoutAListingReportSaysSo) {
+TEST_F(Browse, PrintByDefaultPreviewsTheListingOfTheGrid) {
     addRows();
     auto w = window();
+    w->setWindowTitle("Gado");
     w->show();
     w->setGrid(w->grid);
+    QString shownTitle;
+    int pages = 0;
+    int rowsPrinted = 0;
+    // The preview is modal: read it once its loop runs, then close it.
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<TF_Preview*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        const auto& model = preview->ppViewer1()->pages();
+        pages = model.pageCount();
+        if (pages > 0) {
+            shownTitle = model.pages[0].item("QRLabel1")->text();
+            rowsPrinted = static_cast<int>(model.pages[0].itemsOf("DetailBand1").size());
+        }
+        preview->close();
+    });
     w->B_Print()->click();
-    ASSERT_EQ(errors_.messages.size(), 1u);
+    EXPECT_TRUE(errors_.messages.empty());
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(shownTitle, "Listagem Gado");
+    EXPECT_GT(rowsPrinted, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "error_test_support.h"
 #include "platform/db/DateTime.h"
+#include "platform/report/PageModel.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
 #include "session/ModuleError.h"
@@ -129,8 +130,8 @@ TEST_F(InconsistencyTest, ListsWhatTheAccountingCouldNotPostThenEmptiesTheTable)
               (std::vector<int>{76, 74, 69, 126, 146}));
     EXPECT_EQ(seen.total, QStringLiteral("Total:2"));
     EXPECT_EQ(seen.firstDescription, QStringLiteral("Centro de custo inativo"));
-    EXPECT_FALSE(seen.printEnabled);
-    EXPECT_FALSE(seen.printTip.isEmpty());
+    EXPECT_TRUE(seen.printEnabled);
+    EXPECT_EQ(seen.printTip, QStringLiteral("Imprimir o relatório"));
     EXPECT_EQ(seen.empresa, QStringLiteral("FRIGORÍFICO ZENTRO LTDA"));
     EXPECT_EQ(seen.periodo, QStringLiteral("17/05/2024 a 17/05/2024"));
     EXPECT_TRUE(seen.published);
@@ -232,6 +233,41 @@ TEST_F(InconsistencyTest, EnterInTheGridMovesToTheNextColumnAndWraps) {
         EXPECT_EQ(grid->currentIndex().column(), column(c.to));
         EXPECT_EQ(grid->currentIndex().row(), 0);
     }
+}
+
+TEST_F(InconsistencyTest, PrintLaysTheListOutWithTheHeaderAndTheWholeDescription) {
+    std::string longText;
+    for (int i = 0; i < 40; ++i) {
+        longText += "conta " + std::to_string(i) + " sem centro de custo; ";
+    }
+    addPending(11, 15, "CTE", "Centro de custo inativo");
+    addPending(12, 16, "NFE", longText);
+    database().execute(kRecordBlock);
+    TF_ProcessarContabilizacaoInconsistencia window(database());
+    report::PageModel printed;
+    window.setPrinter([&](const report::PageModel& pages) { printed = pages; });
+    window.B_Imprime()->click();
+
+    ASSERT_EQ(printed.pageCount(), 1);
+    const report::Page& page = printed.pages[0];
+    EXPECT_EQ(page.item("pplbEmpresa")->text(), QStringLiteral("FRIGORÍFICO ZENTRO LTDA"));
+    EXPECT_EQ(page.item("pplbPeriodo")->text(), QStringLiteral("17/05/2024 a 17/05/2024"));
+    EXPECT_EQ(page.item("ppLabelTitulo")->text(),
+              QStringLiteral("Relação Inconsistências Contabilização"));
+    QStringList descriptions;
+    QStringList dates;
+    for (const report::PageItem* item : page.itemsOf("ppDetailBand1")) {
+        if (item->name == "DESCRICAO_ERRO") {
+            descriptions << item->lines.join(' ');
+        } else if (item->name == "DATA") {
+            dates << item->text();
+        }
+    }
+    EXPECT_EQ(dates, (QStringList{"15/05/2024", "16/05/2024"}));
+    ASSERT_EQ(descriptions.size(), 2);
+    // The description prints in full, not cut at 250 characters, over several lines.
+    EXPECT_TRUE(descriptions[1].endsWith(QStringLiteral("conta 39 sem centro de custo;")));
+    EXPECT_EQ(page.item("ppSystemVariable2")->text(), QStringLiteral("Pag.: 1"));
 }
 
 }  // namespace
