@@ -14,6 +14,8 @@
 #include "platform/db/Database.h"
 #include "platform/ui/DatasetCursorLink.h"
 #include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/LanguageDispatcher.h"
+#include "platform/ui/ProgressTransferRunner.h"
 #include "platform/ui/SpeedButton.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
@@ -65,8 +67,10 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
     connect(DS_MainTable(), &ui::DatasetTableModel::currentRowChanged, grdEscala()->viewport(),
             [this] { grdEscala()->viewport()->update(); });
     if (options_.corvaneAPI && options_.ecoTrace) {
-        corvaneAPI_ = options_.corvaneAPI(*services.database);
-        ecoTrace_ = options_.ecoTrace(*services.database);
+        transferencias_ = std::make_unique<ui::ProgressTransferRunner>(
+            this, services.languages ? services.languages->active() : ui::Language::Portuguese);
+        corvaneAPI_ = options_.corvaneAPI(*services.database, *transferencias_);
+        ecoTrace_ = options_.ecoTrace(*services.database, *transferencias_);
     }
     markUnavailable();
     bindScreenCommands();

@@ -16,6 +16,10 @@
 
 class QAbstractButton;
 
+namespace zentro::http {
+class TransferRunner;
+}
+
 namespace zentro::schedule {
 
 class TF_AlteraEscalaAbateDetalhe;
@@ -32,9 +36,12 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
         // Today's local date, the date the screen opens on.
         std::function<QDate()> today = [] { return QDate::currentDate(); };
         // The outside services of closing and reopening, made when the screen is created
-        // and released with it. Without both the close button stays unavailable.
-        std::function<std::unique_ptr<IntegracaoEscala>(db::Database&)> corvaneAPI;
-        std::function<std::unique_ptr<EnvioEcoTrace>(db::Database&)> ecoTrace;
+        // and released with it; their transfers run through the screen's progress
+        // window. Without both the close button stays unavailable.
+        std::function<std::unique_ptr<IntegracaoEscala>(db::Database&, http::TransferRunner&)>
+            corvaneAPI;
+        std::function<std::unique_ptr<EnvioEcoTrace>(db::Database&, http::TransferRunner&)>
+            ecoTrace;
     };
 
     // The captions of SpeedButton4 that tell an open schedule from a closed one.
@@ -160,6 +167,7 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     QPointer<TF_AlteraEscalaAbateDetalhe> F_AlteraEscalaAbateDetalhe_;
     long long UltimaSequencia_ = 0;
     int nSequencia_ = 0;
+    std::unique_ptr<http::TransferRunner> transferencias_;
     std::unique_ptr<IntegracaoEscala> corvaneAPI_;
     std::unique_ptr<EnvioEcoTrace> ecoTrace_;
     bool escalaFechada_ = false;

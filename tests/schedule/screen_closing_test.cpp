@@ -20,12 +20,12 @@ using Operacao = IntegracaoEscala::Operacao;
 class ScreenClosing : public ScreenTest {
   protected:
     ScreenClosing() {
-        options.corvaneAPI = [this](db::Database& database) {
+        options.corvaneAPI = [this](db::Database& database, http::TransferRunner&) {
             auto made = std::make_unique<RecordingIntegracao>(database);
             corvane = made.get();
             return made;
         };
-        options.ecoTrace = [this](db::Database& database) {
+        options.ecoTrace = [this](db::Database& database, http::TransferRunner&) {
             auto made = std::make_unique<RecordingEcoTrace>(database);
             ecotrace = made.get();
             return made;
