@@ -25,6 +25,10 @@ const std::vector<std::string> kNumeroLoteDaOrdem{
     "    set numero_lote  = :numero_lote                      ",
     "  where id_ordem_compra_gado = :id_ordem_compra_gado     "};
 
+const std::vector<std::string> kSequenciaDoLote{"update /*PRG#3281*/ ZENTRO_PEC.LOTE_ABATE",
+                                                "   set SEQUENCIA = :SEQUENCIA",
+                                                " where ID_LOTE_ABATE = :ID_LOTE_ABATE"};
+
 const std::vector<std::string> kDestino{"SELECT /*PRG#3281*/ SIGLA, DESCRICAO,ID_DESTINO_ABATE ",
                                         "  FROM ZENTRO_PEC.DESTINO_ABATE                        ",
                                         " WHERE TIPO_DESTINO = 'P'                           ",
@@ -106,6 +110,7 @@ void VerificacoesGravacaoLote::MainTableBeforePost(db::DataSet& row) {
     requireDestinationForEuropeanUnion(row);
     requireProducerLotNumber(row);
     takeSequenceOfDay(row, screen);
+    storeSequenceOfNewDay(row, screen);
     if (!ValidaProcedenciaAssinatura(database_, dialogs_, row)) {
         ui::silentAbort();
     }
@@ -148,7 +153,9 @@ void VerificacoesGravacaoLote::requireOrderOfScreen(db::DataSet& row,
 // Every lot of the order takes the number, inside the save's transaction: a later
 // refusal rolls it back with the save.
 void VerificacoesGravacaoLote::stampManualLotNumber(db::DataSet& row) {
-    if (!manualLotNumbers()) {
+    // No number is not a number to give the order: it would blank every lot of it.
+    const db::Value numero = fieldValue(row, "NUMERO_LOTE");
+    if (!manualLotNumbers() || blank(numero) || numero.asInteger() == 0) {
         return;
     }
     Statement stamp(database_, kNumeroLoteDaOrdem);
@@ -240,6 +247,22 @@ void VerificacoesGravacaoLote::takeSequenceOfDay(db::DataSet& row, ScheduleSelec
         onUltimaSequencia_(ultimaSequencia);
     }
     row.field("SEQUENCIA").setValue(db::Value(ultimaSequencia + 1));
+}
+
+// The modify statement leaves SEQUENCIA alone: a lot moved to another day takes that day's
+// next sequence, read now, and stores it with its date in the save's transaction.
+void VerificacoesGravacaoLote::storeSequenceOfNewDay(db::DataSet& row, ScheduleSelection screen) {
+    const db::Field day = row.field("DATA");
+    if (row.state() != db::DataSet::State::Edit || day.isNull() || day.oldValue() == day.value()) {
+        return;
+    }
+    screen.date = day.asDateTime();
+    queries_.reopenSequencia(screen);
+    const db::Value sequencia(queries_.ultimaSequencia() + 1);
+    row.field("SEQUENCIA").setValue(sequencia);
+    Statement store(database_, kSequenciaDoLote);
+    store.with("SEQUENCIA", sequencia).with("ID_LOTE_ABATE", fieldValue(row, "ID_LOTE_ABATE"));
+    store.query.exec();
 }
 
 bool ValidaProcedenciaAssinatura(db::Database& database, ui::DialogService& dialogs,

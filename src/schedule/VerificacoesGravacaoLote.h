@@ -30,7 +30,8 @@ class LotDetailFocus {
 // number goes to every lot of the order; the destination code exists; a company that
 // exports to the European Union gives every lot a destination; a reserved lot number is
 // one of the producer's; a new lot takes the next sequence of its day at this moment;
-// the destination's signature rule. A refusal shows its message and ends the save with
+// a lot moved to another day stores that day's next sequence; the destination's
+// signature rule. A refusal shows its message and ends the save with
 // the silent abort, so that the save rolls back and the row stays editable.
 class VerificacoesGravacaoLote {
   public:
@@ -60,6 +61,7 @@ class VerificacoesGravacaoLote {
     void requireDestinationForEuropeanUnion(db::DataSet& row);
     void requireProducerLotNumber(db::DataSet& row);
     void takeSequenceOfDay(db::DataSet& row, ScheduleSelection screen);
+    void storeSequenceOfNewDay(db::DataSet& row, ScheduleSelection screen);
 
     db::Query& parametros(const ScheduleSelection& screen);
     bool manualLotNumbers();

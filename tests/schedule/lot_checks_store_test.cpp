@@ -55,6 +55,32 @@ TEST_F(LotStoreTest, AHandEnteredNumberGoesBackWithALaterRefusal) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE NUMERO_LOTE = 42"), 2);
 }
 
+// No number is not given to the order: the other lots of it, on any day, keep theirs.
+TEST_F(LotStoreTest, AnEmptyOrZeroHandEnteredNumberIsNotGivenToTheOrder) {
+    setParametro("TIPO_LOTE_ABATE", db::Value("M"));
+    world_.addLot({.order = orderA_,
+                   .sequencia = 1,
+                   .numeroLote = 5,
+                   .date = db::DateTime::date(2026, 12, 16)});
+    for (const db::Value& numero : {db::Value(), db::Value(0LL)}) {
+        std::vector<std::string> stamps;
+        world_.database().setTrace([&](const db::TraceEntry& entry) {
+            if (entry.sql.find("numero_lote  = :numero_lote") != std::string::npos) {
+                stamps.push_back(entry.sql);
+            }
+        });
+        db::Query& lot = queries_.MainTable();
+        ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+        lot.edit();
+        lot.field("NUMERO_LOTE").setValue(numero);
+        save();
+        world_.database().setTrace({});
+        EXPECT_TRUE(stamps.empty()) << numero.asText();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE NUMERO_LOTE = 5"), 1)
+            << "the lot of the other day keeps its number";
+    }
+}
+
 TEST_F(LotStoreTest, ANewLotTakesTheSequenceOfTheMomentItIsStored) {
     newLot(db::Value(orderA_), db::Value(), 6);  // the window opened with sequence 2
     const long long other = world_.addOrder({.company = 1, .line = 10});
@@ -81,6 +107,23 @@ TEST_F(LotStoreTest, AnEditedLotKeepsItsSequence) {
     save();
     EXPECT_TRUE(ultimaSequencia_.empty());
     EXPECT_EQ(count("SELECT SEQUENCIA FROM ZENTRO_PEC.LOTE_ABATE"), 1);
+}
+
+// The modify statement does not write the sequence; a lot moved to another day still
+// must not share a sequence with that day's lots.
+TEST_F(LotStoreTest, AnEditedLotMovedToAnotherDayStoresThatDaysNextSequence) {
+    const db::DateTime nextDay = db::DateTime::date(2026, 12, 16);
+    const long long other = world_.addOrder({.company = 1, .line = 10});
+    world_.addLot({.order = other, .sequencia = 4, .numeroLote = 8, .date = nextDay});
+    db::Query& lot = queries_.MainTable();
+    ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+    lot.edit();
+    lot.field("DATA").setValue(db::Value(nextDay));
+    save();
+    EXPECT_EQ(count("SELECT SEQUENCIA FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " +
+                    std::to_string(lotA_)),
+              5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE SEQUENCIA = 4"), 1);
 }
 
 enum class Row { Insert, EditChangedToSigned, EditAlreadySigned };
