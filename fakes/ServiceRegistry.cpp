@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "fakes/corvane/CorvaneAnswers.h"
+#include "fakes/ecotrace/EcoTraceAnswers.h"
 
 namespace zentro::fakes {
 
@@ -18,6 +19,7 @@ struct Entry {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all{
         {"corvane", [] { return std::make_unique<CorvaneAnswers>(); }},
+        {"ecotrace", [] { return std::make_unique<EcoTraceAnswers>(); }},
     };
     return all;
 }
