@@ -5,6 +5,7 @@
 
 #include "fakes/corvane/CorvaneAnswers.h"
 #include "fakes/niceplanet/NicePlanetAnswers.h"
+#include "fakes/ecotrace/EcoTraceAnswers.h"
 
 namespace zentro::fakes {
 
@@ -20,6 +21,7 @@ const std::vector<Entry>& entries() {
     static const std::vector<Entry> all{
         {"corvane", [] { return std::make_unique<CorvaneAnswers>(); }},
         {"niceplanet", [] { return std::make_unique<NicePlanetAnswers>(); }},
+        {"ecotrace", [] { return std::make_unique<EcoTraceAnswers>(); }},
     };
     return all;
 }

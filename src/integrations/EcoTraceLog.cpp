@@ -51,6 +51,17 @@ std::optional<AvaliacaoRespostaEcotrace> AvaliaRespostaEcotrace(std::string_view
                                      std::string(resposta), sucesso != "false"};
 }
 
+bool RespostaRecusada(std::string_view resposta) {
+    const json objeto = json::parse(resposta, nullptr, false);
+    if (!objeto.is_object()) {
+        return false;
+    }
+    const auto success = objeto.find("success");
+    return success != objeto.end() &&
+           ((success->is_boolean() && !success->get<bool>()) ||
+            (success->is_string() && success->get<std::string>() == "false"));
+}
+
 std::string DataHoraLogEcotrace(const db::DateTime& m) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d  %02d:%02d:%02d", m.day, m.month, m.year,

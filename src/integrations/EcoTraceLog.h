@@ -23,6 +23,10 @@ struct AvaliacaoRespostaEcotrace {
 // not logged (nothing). Text that is not a JSON object is logged as a failure.
 std::optional<AvaliacaoRespostaEcotrace> AvaliaRespostaEcotrace(std::string_view resposta);
 
+// Whether an answer is the service refusing the call: a JSON object whose "success" is
+// false (or the text "false"). Such an answer fails the attempt that got it.
+bool RespostaRecusada(std::string_view resposta);
+
 // One row of ZENTRO_MAT.PKG_INTEGRACAO_LOG.INSERIR_LOG_ECOTRACE.
 struct RegistroLogEcotrace {
     long long idIntegracaoRecurso = 0;  // also the row's key

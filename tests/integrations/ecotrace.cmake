@@ -7,3 +7,12 @@ zentro_add_test(ecotrace_tests
     ${CMAKE_CURRENT_LIST_DIR}/ecotrace_registry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ecotrace_schedule_body_test.cpp
   LIBS zentro_ecotrace zentro_suite)
+
+zentro_add_test(ecotrace_client_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/EcoTraceWorld.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EcoTraceClientFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ecotrace_operations_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ecotrace_retry_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ecotrace_token_test.cpp
+  LIBS zentro_ecotrace zentro_suite zentro_fakes)
