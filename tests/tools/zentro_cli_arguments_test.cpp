@@ -40,6 +40,23 @@ TEST(CliArguments, ScheduleDefaultsToTsvAndDemoDateIsOptional) {
     EXPECT_TRUE(std::holds_alternative<HelpArgs>(parseArguments({"help"})));
 }
 
+TEST(CliArguments, CloseAndReopenTakeTheScheduleAndAnOptionalYes) {
+    const Command close = parseArguments(
+        {"close", "--db", "d", "--company", "1", "--line", "0", "--yes", "--date", "15/12/2026"});
+    const auto& closing = std::get<ClosingArgs>(close);
+    EXPECT_EQ(closing.action, ClosingArgs::Action::Close);
+    EXPECT_EQ(closing.folder, "d");
+    EXPECT_EQ(closing.company, 1);
+    EXPECT_EQ(closing.line, 0);
+    EXPECT_EQ(closing.date, db::DateTime::date(2026, 12, 15));
+    EXPECT_TRUE(closing.yes);
+
+    const Command reopen = parseArguments(
+        {"reopen", "--db", "d", "--company", "2", "--line", "201", "--date", "16/12/2026"});
+    EXPECT_EQ(std::get<ClosingArgs>(reopen).action, ClosingArgs::Action::Reopen);
+    EXPECT_FALSE(std::get<ClosingArgs>(reopen).yes);
+}
+
 struct BadCase {
     const char* name;
     Args args;
@@ -84,7 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownOption", {"demo-db", "--db", "d", "--seed", "1"}, "unknown option"},
         BadCase{"Repeated", {"demo-db", "--db", "d", "--db", "e"}, "given twice"},
         BadCase{"BadFormat", with(kGood, {"15/12/2026", "--format", "json"}),
-                "unknown format 'json'"}),
+                "unknown format 'json'"},
+        BadCase{"CloseEveryCompany",
+                {"close", "--db", "d", "--company", "0", "--line", "0", "--date", "15/12/2026"},
+                "close needs one company"},
+        BadCase{"YesTwice",
+                {"reopen", "--db", "d", "--company", "1", "--line", "0", "--date", "15/12/2026",
+                 "--yes", "--yes"},
+                "--yes given twice"},
+        BadCase{"CloseWithoutLine",
+                {"close", "--db", "d", "--company", "1", "--date", "15/12/2026", "--yes"},
+                "missing option --line"},
+        BadCase{"CloseWithFormat",
+                {"close", "--db", "d", "--company", "1", "--line", "0", "--date", "15/12/2026",
+                 "--format", "csv"},
+                "unknown option '--format'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowWriter, TsvKeepsEachRowOnOneLine) {

@@ -1,77 +1,26 @@
 // zentro-cli's commands end to end on a stand-in in a temporary folder.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Cli.h"
+#include "cli_test_support.h"
 #include "suite/SuiteDatabase.h"
 
 namespace zentro::cli {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A fresh folder removed with everything in it when the test ends.
-class TempFolder {
-  public:
-    TempFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("zentro-cli-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string str() const { return path_.string(); }
-
-  private:
-    fs::path path_;
-};
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        result.push_back(line);
-    }
-    return result;
-}
+using namespace clitest;
 
 long long countLots(const std::string& folder, const std::string& extraCondition) {
-    suite::SuiteConnection connection({.folder = folder, .createIfMissing = false});
-    sqlite3_stmt* statement = nullptr;
-    const std::string sql =
-        "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE L"
-        " JOIN ZENTRO_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
-        " JOIN ZENTRO_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA"
-        " WHERE L.DATA = julianday('2026-12-15') - 2415018.5" +
-        extraCondition;
-    EXPECT_EQ(sqlite3_prepare_v2(connection.handle(), sql.c_str(), -1, &statement, nullptr),
-              SQLITE_OK);
-    sqlite3_step(statement);
-    const long long count = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return count;
+    return countOf(folder,
+                   "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE L"
+                   " JOIN ZENTRO_PEC.ORDEM_COMPRA_GADO O"
+                   " ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+                   " JOIN ZENTRO_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA"
+                   " WHERE L.DATA = julianday('2026-12-15') - 2415018.5" +
+                       extraCondition);
 }
 
 class CliCommands : public ::testing::Test {
@@ -87,7 +36,7 @@ class CliCommands : public ::testing::Test {
 
 TEST_F(CliCommands, SchedulePrintsHeaderAndOneLinePerLot) {
     const CliRun all = run({"schedule", "--db", folder.str(), "--company", "0", "--line", "0",
-                         "--date", "15/12/2026"});
+                            "--date", "15/12/2026"});
     ASSERT_EQ(all.status, 0) << all.err;
     EXPECT_EQ(all.err, "");
     const auto rows = lines(all.out);
@@ -103,7 +52,7 @@ TEST_F(CliCommands, SchedulePrintsHeaderAndOneLinePerLot) {
 
 TEST_F(CliCommands, ScheduleOfOneCompanyAsCsv) {
     const CliRun one = run({"schedule", "--db", folder.str(), "--company", "1", "--line", "0",
-                         "--date", "15/12/2026", "--format", "csv"});
+                            "--date", "15/12/2026", "--format", "csv"});
     ASSERT_EQ(one.status, 0) << one.err;
     const auto rows = lines(one.out);
     ASSERT_FALSE(rows.empty());

@@ -23,14 +23,30 @@ std::string oneLine(std::string text) {
 
 struct Dispatch {
     std::ostream& out;
-    void operator()(const ScheduleArgs& args) const { runSchedule(args, out); }
-    void operator()(const DemoDbArgs& args) const { runDemoDb(args, out); }
-    void operator()(const HelpArgs&) const { out << usageText(); }
+    std::ostream& err;
+    const CliServices& services;
+
+    int operator()(const ScheduleArgs& args) const {
+        runSchedule(args, out);
+        return 0;
+    }
+    int operator()(const DemoDbArgs& args) const {
+        runDemoDb(args, out);
+        return 0;
+    }
+    int operator()(const ClosingArgs& args) const {
+        return runClosing(args, out, err, services.closingClients);
+    }
+    int operator()(const HelpArgs&) const {
+        out << usageText();
+        return 0;
+    }
 };
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliServices& services) {
     Command command;
     try {
         command = parseArguments(args);
@@ -39,9 +55,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 2;
     }
     try {
-        std::visit(Dispatch{out}, command);
+        const int status = std::visit(Dispatch{out, err, services}, command);
         out.flush();
-        return 0;
+        return status;
     } catch (const std::exception& error) {
         err << "zentro-cli: " << oneLine(error.what()) << '\n';
         return 1;

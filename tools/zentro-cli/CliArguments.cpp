@@ -80,6 +80,29 @@ ScheduleArgs scheduleArgs(const std::vector<std::string>& args) {
     return result;
 }
 
+// A schedule is closed for one company: 0 (all companies) is refused. Line 0 is the
+// whole plant of a company that schedules all its lines together.
+ClosingArgs closingArgs(std::vector<std::string> args) {
+    ClosingArgs result;
+    result.action =
+        args.front() == "reopen" ? ClosingArgs::Action::Reopen : ClosingArgs::Action::Close;
+    const auto yes = std::count(args.begin() + 1, args.end(), std::string("--yes"));
+    if (yes > 1) {
+        throw CliError("option --yes given twice");
+    }
+    result.yes = yes == 1;
+    args.erase(std::remove(args.begin() + 1, args.end(), std::string("--yes")), args.end());
+    const Options options = readOptions(args, 1, {"--db", "--company", "--line", "--date"});
+    result.folder = required(options, "--db");
+    result.company = wholeNumber(required(options, "--company"), "--company");
+    if (result.company <= 0) {
+        throw CliError(args.front() + " needs one company, not " + std::to_string(result.company));
+    }
+    result.line = wholeNumber(required(options, "--line"), "--line");
+    result.date = slaughterDate(required(options, "--date"));
+    return result;
+}
+
 DemoDbArgs demoDbArgs(const std::vector<std::string>& args) {
     const Options options = readOptions(args, 1, {"--db", "--date"});
     DemoDbArgs result;
@@ -94,7 +117,7 @@ DemoDbArgs demoDbArgs(const std::vector<std::string>& args) {
 
 Command parseArguments(const std::vector<std::string>& args) {
     if (args.empty()) {
-        throw CliError("no command given (schedule, demo-db or help)");
+        throw CliError("no command given (schedule, close, reopen, demo-db or help)");
     }
     const std::string& command = args.front();
     if (command == "schedule") {
@@ -102,6 +125,9 @@ Command parseArguments(const std::vector<std::string>& args) {
     }
     if (command == "demo-db") {
         return demoDbArgs(args);
+    }
+    if (command == "close" || command == "reopen") {
+        return closingArgs(args);
     }
     if (command == "help" || command == "--help" || command == "-h") {
         return HelpArgs{};
@@ -115,6 +141,12 @@ const char* usageText() {
            " [--format tsv|csv]\n"
            "      prints the day's slaughter schedule, one lot per line after a header;\n"
            "      company 0 and line 0 mean all\n"
+           "  zentro-cli close --db DIR --company N --line N --date dd/mm/yyyy [--yes]\n"
+           "  zentro-cli reopen --db DIR --company N --line N --date dd/mm/yyyy [--yes]\n"
+           "      closes or reopens the day's schedule as the screen's close button does;\n"
+           "      --yes answers its questions Yes (without it nothing is done); its\n"
+           "      messages go to standard error, one line each; exit status 1 when the\n"
+           "      schedule was not closed or reopened\n"
            "  zentro-cli demo-db --db DIR [--date dd/mm/yyyy]\n"
            "      writes the demo database into DIR, its days around the date (default today)\n";
 }

@@ -26,9 +26,21 @@ struct DemoDbArgs {
     std::optional<db::DateTime> date;
 };
 
+// `close` and `reopen --db DIR --company N --line N --date dd/mm/yyyy [--yes]`; without
+// --yes every question is answered No, so nothing is done.
+struct ClosingArgs {
+    enum class Action { Close, Reopen };
+    Action action = Action::Close;
+    std::string folder;
+    long long company = 0;
+    long long line = 0;
+    db::DateTime date;
+    bool yes = false;
+};
+
 struct HelpArgs {};
 
-using Command = std::variant<ScheduleArgs, DemoDbArgs, HelpArgs>;
+using Command = std::variant<ScheduleArgs, DemoDbArgs, ClosingArgs, HelpArgs>;
 
 // Reads the command line (without the program name). Throws CliError with a
 // one-line explanation for anything it cannot take.

@@ -1,9 +1,8 @@
 #include "ScheduleCommand.h"
 
-#include <filesystem>
 #include <memory>
 
-#include "CliError.h"
+#include "CliDatabase.h"
 #include "RowWriter.h"
 #include "ValueText.h"
 #include "platform/db/Database.h"
@@ -14,45 +13,6 @@
 
 namespace zentro::cli {
 namespace {
-
-// The stand-in of the folder, never created here: a mistyped folder is an error.
-suite::SuiteConnection openExisting(const std::string& folder) {
-    if (!std::filesystem::is_directory(folder) ||
-        !std::filesystem::exists(std::filesystem::path(folder) / "main.db")) {
-        throw CliError("no database in '" + folder + "' (create one with demo-db)");
-    }
-    return suite::SuiteConnection({.folder = folder, .createIfMissing = false});
-}
-
-bool exists(db::Database& database, const std::vector<std::string>& sql,
-            std::initializer_list<std::pair<const char*, db::Value>> params) {
-    db::Query query(database);
-    query.setSql(sql);
-    for (const auto& [name, value] : params) {
-        query.param(name) = value;
-    }
-    query.open();
-    return !query.isEmpty();
-}
-
-void requireCompanyAndLine(db::Database& database, const ScheduleArgs& args) {
-    if (args.company != 0 &&
-        !exists(database,
-                {"SELECT 1 FROM ZENTRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"},
-                {{"CODIGO_EMPRESA", args.company}})) {
-        throw CliError("unknown company " + std::to_string(args.company));
-    }
-    if (args.line != 0 &&
-        !exists(
-            database,
-            {"SELECT 1 FROM ZENTRO_PCP.LINHA_PRODUCAO",
-             " WHERE ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO",
-             "   AND CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA,0,CODIGO_EMPRESA,:CODIGO_EMPRESA)"},
-            {{"ID_LINHA_PRODUCAO", args.line}, {"CODIGO_EMPRESA", args.company}})) {
-        throw CliError("unknown production line " + std::to_string(args.line) +
-                       (args.company != 0 ? " of company " + std::to_string(args.company) : ""));
-    }
-}
 
 void writeRows(db::Query& query, OutputFormat format, std::ostream& out) {
     RowWriter writer(out, format);
@@ -73,7 +33,7 @@ void runSchedule(const ScheduleArgs& args, std::ostream& out) {
     // The module's own path: its connection component adopts the host's handle.
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
     database.adoptHandle(connection.handle());
-    requireCompanyAndLine(database, args);
+    requireCompanyAndLine(database, args.company, args.line);
     schedule::EscalaAbateQueries queries(database);
     queries.reopenMainTable({args.date, args.company, args.line});
     writeRows(queries.MainTable(), args.format, out);
