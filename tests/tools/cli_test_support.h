@@ -58,6 +58,17 @@ inline std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
+// The arguments with "{db}" replaced by the folder.
+inline std::vector<std::string> withFolder(std::vector<std::string> args,
+                                           const TempFolder& folder) {
+    for (auto& arg : args) {
+        if (arg == "{db}") {
+            arg = folder.str();
+        }
+    }
+    return args;
+}
+
 // The first column of the first row of a plain SQL statement on the folder's stand-in.
 inline long long countOf(const std::string& folder, const std::string& sql) {
     suite::SuiteConnection connection({.folder = folder, .createIfMissing = false});

@@ -160,12 +160,7 @@ struct UsageCase {
 class CliClosingUsage : public CliClosing, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(CliClosingUsage, ExitStatusTellsBadUsageFromFailure) {
-    std::vector<std::string> args = GetParam().args;
-    for (auto& arg : args) {
-        if (arg == "{db}") {
-            arg = folder.str();
-        }
-    }
+    const std::vector<std::string> args = withFolder(GetParam().args, folder);
     const CliRun result = run(args, services);
     EXPECT_EQ(result.status, GetParam().status) << result.err;
     EXPECT_EQ(lines(result.err).size(), 1u) << result.err;

@@ -71,12 +71,7 @@ struct FailureCase {
 class CliFailures : public CliCommands, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(CliFailures, OneClearLineAndNonZeroStatus) {
-    std::vector<std::string> args = GetParam().args;
-    for (auto& arg : args) {
-        if (arg == "{db}") {
-            arg = folder.str();
-        }
-    }
+    const std::vector<std::string> args = withFolder(GetParam().args, folder);
     const CliRun failed = run(args);
     EXPECT_EQ(failed.status, GetParam().status);
     EXPECT_EQ(failed.out, "");
