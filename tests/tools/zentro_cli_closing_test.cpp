@@ -20,7 +20,8 @@ using Operacao = schedule::IntegracaoEscala::Operacao;
 struct Seen {
     std::vector<Operacao> corvane;
     int ecotrace = 0;
-    std::function<void()> corvaneFailure;
+    // Runs inside the maker's API call, while the closing holds its transaction.
+    std::function<void()> duringCall;
 };
 
 class CountingIntegracao : public schedule::IntegracaoEscala {
@@ -28,8 +29,8 @@ class CountingIntegracao : public schedule::IntegracaoEscala {
     explicit CountingIntegracao(Seen& seen) : seen_(seen) {}
     void integrarEscalaAbate(const db::DateTime&, Operacao operacao) override {
         seen_.corvane.push_back(operacao);
-        if (seen_.corvaneFailure) {
-            seen_.corvaneFailure();
+        if (seen_.duringCall) {
+            seen_.duringCall();
         }
     }
 
@@ -113,7 +114,7 @@ TEST_F(CliClosing, CloseThenReopen) {
 }
 
 TEST_F(CliClosing, AFailureIsOneLineAndLeavesTheScheduleOpen) {
-    seen.corvaneFailure = [] { throw Error("Erro na requisição/escala\nrecusada"); };
+    seen.duringCall = [] { throw Error("Erro na requisição/escala\nrecusada"); };
     const CliRun failed = closing("close", true);
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.out, "");
@@ -123,6 +124,34 @@ TEST_F(CliClosing, AFailureIsOneLineAndLeavesTheScheduleOpen) {
               "zentro-cli: the schedule of 15/12/2026 (company 1, line 102) was not closed: "
               "Erro na requisição/escala recusada");
     EXPECT_EQ(closedLots(), 0);
+}
+
+// Another workstation goes on reading while the closing waits on the outside services;
+// its saves cannot get in until the closing ends (here it does not wait at all).
+TEST_F(CliClosing, WhileTheServicesAnswerOthersReadButDoNotWrite) {
+    int readByOthers = -1;
+    int othersWrite = SQLITE_OK;
+    seen.duringCall = [&] {
+        suite::SuiteConnection other({.folder = folder.str(), .createIfMissing = false});
+        sqlite3_busy_timeout(other.handle(), 0);
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(other.handle(), "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE", -1, &read,
+                           nullptr);
+        if (sqlite3_step(read) == SQLITE_ROW) {
+            readByOthers = sqlite3_column_int(read, 0);
+        }
+        sqlite3_finalize(read);
+        othersWrite = sqlite3_exec(other.handle(),
+                                   "UPDATE ZENTRO_PEC.LOTE_ABATE SET OBSERVACOES = 'x'"
+                                   " WHERE ID_LOTE_ABATE = (SELECT MIN(ID_LOTE_ABATE)"
+                                   " FROM ZENTRO_PEC.LOTE_ABATE)",
+                                   nullptr, nullptr, nullptr);
+    };
+    const CliRun closed = closing("close", true);
+    ASSERT_EQ(closed.status, 0) << closed.err;
+    EXPECT_GT(readByOthers, 0);
+    EXPECT_EQ(othersWrite, SQLITE_BUSY);
+    EXPECT_EQ(closedLots(), 26);
 }
 
 TEST_F(CliClosing, ARefusalPrintsItsMessageThenTheOutcome) {
