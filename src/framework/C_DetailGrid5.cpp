@@ -142,6 +142,10 @@ void TF_DetailGrid5::buildTexts() {
     texts.addString(QStringLiteral("IDS_4"), {"Usuário sem permissão para excluir registros.",
                                               "Usuario sin permiso para borrar registros.",
                                               "User is not allowed to delete records."});
+    texts.addString(QStringLiteral("IDS_5"),
+                    {"O registro não está em inclusão nem em alteração. Nada foi gravado.",
+                     "El registro no está en inclusión ni en modificación. No se grabó nada.",
+                     "The record is not being added or changed. Nothing was saved."});
     siLang_->apply();
 }
 
@@ -283,6 +287,11 @@ void TF_DetailGrid5::refuse(const char* textId) {
 
 void TF_DetailGrid5::Grava() {
     db::Query& table = requireMainTable();
+    // A row no longer being inserted or altered is not the one the window was opened
+    // for: saving would store nothing and look like success.
+    if (!editingRow(table)) {
+        refuse("IDS_5");
+    }
     // The rights hold where the row is written, whatever the buttons show.
     if (table.state() == db::DataSet::State::Insert && rights_.noInsert) {
         refuse("IDS_2");
@@ -311,11 +320,13 @@ void TF_DetailGrid5::ExecutaOnExit() {
             }
         }
     } reattach{edit, check};
+    // The typed text is written (or refused) first, once: losing the focus then finds
+    // nothing left to write. Also when the window had no focus to lose.
+    if (edit != nullptr) {
+        edit->commitText();
+    }
     if (focused != nullptr) {
         focused->clearFocus();
-    }
-    if (edit != nullptr) {
-        edit->commitText();  // also when the window had no focus to lose
     }
     if (check) {
         check();

@@ -44,23 +44,27 @@ void DetailDataEdit::commitText() {
     if (typed == field.asText()) {
         return;
     }
+    const db::Value value = parser_ ? parser_(text()) : db::Value(typed);
     writing_ = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
     } done{writing_};
-    field.setValue(db::Value(typed));
+    field.setValue(value);
 }
 
-// The check runs when the focus moves on inside the window, not when another window or
-// a menu takes it for a while.
+// The text is written and checked when the focus moves on inside the window, not when
+// another window or a menu takes it for a while (a save writes it then in any case).
 void DetailDataEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     const bool leftTheField =
         event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-    guard_.run([this, leftTheField] {
+    if (!leftTheField) {
+        return;
+    }
+    guard_.run([this] {
         commitText();
-        if (leftTheField && onExit_) {
+        if (onExit_) {
             onExit_();
         }
     });

@@ -18,6 +18,8 @@ class DetailDataEdit : public QLineEdit {
 
   public:
     using ExitCheck = std::function<void()>;
+    // Turns the typed text into the field's value; throws to refuse the text.
+    using Parser = std::function<db::Value(const QString&)>;
 
     DetailDataEdit(const QString& objectName, ui::ErrorHandler& errors, QWidget* parent = nullptr);
 
@@ -27,6 +29,9 @@ class DetailDataEdit : public QLineEdit {
 
     void setOnExit(ExitCheck check) { onExit_ = std::move(check); }
     const ExitCheck& onExit() const noexcept { return onExit_; }
+    // Without a parser the text itself is written.
+    void setParser(Parser parser) { parser_ = std::move(parser); }
+
     // Detaches the exit check and hands it over.
     ExitCheck takeOnExit() { return std::exchange(onExit_, {}); }
 
@@ -47,6 +52,7 @@ class DetailDataEdit : public QLineEdit {
     std::string fieldName_;
     db::DataSet::Subscription subscription_;
     ExitCheck onExit_;
+    Parser parser_;
     bool writing_ = false;
 };
 

@@ -2,6 +2,9 @@
 
 namespace zentro::schedule::loteDetalheSql {
 
+// A farm without a producer registration, or an order without an owner, still shows the
+// rest of its text: the concatenations pass over a missing piece on every engine.
+
 const SqlLines& curralDisponivel() {
     static const SqlLines text = {
         "SELECT /*PRG#3282*/ o.id_ordem_compra_gado,",
@@ -22,7 +25,8 @@ const SqlLines& curralDisponivel() {
         "       R.ID_RECEBIMENTO_GADO,",
         "       R.ID_PROPRIEDADE_RURAL,",
         "       R.ID_ENTIDADE_PROPRIETARIO PECUARISTA_RECEBIMENTO,",
-        "       P.INSCRICAO_PRODUTOR || ' ('||P.DESCRICAO||')' PROPRIEDADE_RURAL,",
+        "       NVL(P.INSCRICAO_PRODUTOR, '') || ' ('||NVL(P.DESCRICAO, '')||')' "
+        "PROPRIEDADE_RURAL,",
         "       R.DATA_FECHAMENTO",
         "  FROM ZENTRO_PEC.LOTE_ABATE_CURRAL L,",
         "       ZENTRO_PEC.ITEM_RECEBIMENTO_GADO I,",
@@ -62,7 +66,8 @@ const SqlLines& curralAlocado() {
         "       r.Id_Propriedade_Rural,",
         "       r.id_entidade_proprietario pecuarista_recebimento,",
         "       R.ID_RECEBIMENTO_GADO,",
-        "       P.INSCRICAO_PRODUTOR || ' ('||P.DESCRICAO||')'  PROPRIEDADE_RURAL,",
+        "       NVL(P.INSCRICAO_PRODUTOR, '') || ' ('||NVL(P.DESCRICAO, '')||')'  "
+        "PROPRIEDADE_RURAL,",
         "       L.RASTREADO,",
         "       DECODE(L.RASTREADO,0,'Não','Sim') CURRAL_RASTREADO",
         "  FROM ZENTRO_PEC.LOTE_ABATE_CURRAL L,",
@@ -215,7 +220,8 @@ const SqlLines& loteLiberadoFaturamento() {
 std::string pesquisaOrdemCompra(long long company, long long line) {
     const std::string lineText = std::to_string(line);
     return " SELECT /*PRG#3282*/ C.ID_ORDEM_COMPRA_GADO \"Número Ordem Compra\",  "
-           "        to_char(P.CODIGO_ENTIDADE, '00000000') || ' - ' || P.NOME \"Pecuarista\","
+           "        NVL(to_char(P.CODIGO_ENTIDADE, '00000000'), '') || ' - ' || NVL(P.NOME, '') "
+           "\"Pecuarista\","
            "         C.SITUACAO \"Situação\"    FROM ZENTRO_PEC.ORDEM_COMPRA_GADO C "
            "   LEFT JOIN ZENTRO_VEN.ENTIDADE P ON C.ID_ENTIDADE_PROPRIETARIO = P.ID_ENTIDADE"
            "   WHERE c.codigo_empresa = " +

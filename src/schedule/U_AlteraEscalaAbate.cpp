@@ -1,11 +1,15 @@
 #include "schedule/U_AlteraEscalaAbate.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <cmath>
 #include <exception>
@@ -14,9 +18,12 @@
 #include "platform/db/Database.h"
 #include "platform/ui/DatasetCursorLink.h"
 #include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EAbort.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/ProgressTransferRunner.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/WindowTranslator.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
@@ -33,6 +40,8 @@ const QString TF_AlteraEscalaAbate::kComandoIndisponivel =
     QStringLiteral("Comando não disponível nesta versão.");
 
 namespace {
+
+const QString kLoteComCurrais = QStringLiteral("IDS_LOTE_COM_CURRAIS");
 
 // A key no company or line has: the choice of an empty list matches no row.
 constexpr long long kSemEscolha = -1;
@@ -72,10 +81,19 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
         corvaneAPI_ = options_.corvaneAPI(*services.database, *transferencias_);
         ecoTrace_ = options_.ecoTrace(*services.database, *transferencias_);
     }
+    siLang_F_EntryGrid5()->texts().addString(kLoteComCurrais,
+                                             {"Libere os currais do lote antes de excluí-lo.",
+                                              "Libere los corrales del lote antes de borrarlo.",
+                                              "Release the lot's pens before deleting it."});
     markUnavailable();
     bindScreenCommands();
     bindMainTableEvents();
     AdrockDateTimeEdit1()->installEventFilter(this);
+    // A day picked in the calendar is committed at once; moving about in it is not.
+    QCalendarWidget* calendar = AdrockDateTimeEdit1()->calendarWidget();
+    for (auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
+        connect(calendar, picked, this, [this] { guard().run([this] { dataConfirmada(); }); });
+    }
     FormCreate();
 }
 
@@ -349,10 +367,63 @@ void TF_AlteraEscalaAbate::FormClose() {
 }
 
 bool TF_AlteraEscalaAbate::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == AdrockDateTimeEdit1() && event->type() == QEvent::FocusOut) {
-        guard().run([this] { AdrockDateTimeEdit1Exit(); });
+    if (watched == AdrockDateTimeEdit1()) {
+        dateEditEvent(*event);
     }
     return TCF_AlteraEscalaAbate::eventFilter(watched, event);
+}
+
+namespace {
+
+// A modal window or a popup (the calendar, a menu) that takes the focus for a while does
+// not mean the planner left the control.
+bool takenForAWhile(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+// The date searches when the planner commits it: Enter, a pick in the calendar, or
+// leaving the edit for another control of the screen. Never while the lot detail window
+// is open: the schedule under it must stay as it was.
+void TF_AlteraEscalaAbate::dateEditEvent(QEvent& event) {
+    switch (event.type()) {
+        case QEvent::FocusIn:
+            if (!takenForAWhile(static_cast<QFocusEvent&>(event).reason())) {
+                searchedSinceDateFocused_ = false;
+            }
+            break;
+        case QEvent::FocusOut:
+            if (!takenForAWhile(static_cast<QFocusEvent&>(event).reason()) && !searching_ &&
+                F_AlteraEscalaAbateDetalhe() == nullptr) {
+                guard().run([this] {
+                    AdrockDateTimeEdit1()->interpretText();
+                    AdrockDateTimeEdit1Exit();
+                });
+            }
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent&>(event).key();
+            const bool plain = static_cast<QKeyEvent&>(event).modifiers() == Qt::NoModifier ||
+                               static_cast<QKeyEvent&>(event).modifiers() == Qt::KeypadModifier;
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
+                guard().run([this] {
+                    AdrockDateTimeEdit1()->interpretText();
+                    dataConfirmada();
+                });
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TF_AlteraEscalaAbate::dataConfirmada() {
+    if (F_AlteraEscalaAbateDetalhe() == nullptr &&
+        AdrockDateTimeEdit1()->date() != dataPesquisada_) {
+        B_LocalizaClick();
+    }
 }
 
 void TF_AlteraEscalaAbate::bindScreenCommands() {
@@ -435,7 +506,22 @@ void TF_AlteraEscalaAbate::executaDetalhe(TF_AlteraEscalaAbateDetalhe& window, Q
     } else if ((sender == B_Altera() || sender == grdEscala()) && B_Altera()->isEnabled()) {
         window.AlteraRegistro(MainTable());
     } else if (sender == B_Exclui() && B_Exclui()->isEnabled()) {
+        requireLotWithoutPens();
         window.ExcluiRegistro(MainTable(), true, ui::DialogButton::No);
+    }
+}
+
+// The pens hold the lot: instead of the database's relation error, say what to do, before
+// the planner is asked to confirm.
+void TF_AlteraEscalaAbate::requireLotWithoutPens() {
+    db::Query pens(*services().database);
+    pens.setSql({"select /*PRG#3281*/ count(*) currais from zentro_pec.lote_abate_curral",
+                 " where id_lote_abate = :id_lote_abate"});
+    pens.param("id_lote_abate") = currentValue(MainTable(), "id_lote_abate");
+    pens.open();
+    if (pens.field("currais").asInteger() > 0) {
+        services().dialogs->warning(siLang_F_EntryGrid5()->string(kLoteComCurrais));
+        ui::silentAbort();
     }
 }
 
@@ -453,12 +539,17 @@ void TF_AlteraEscalaAbate::releEscalaNoLote() {
 // ---------------------------------------------------------------- search
 
 void TF_AlteraEscalaAbate::B_LocalizaClick() {
+    // The base takes the focus from the focused control; the date edit left that way is
+    // this very search, not another one.
+    const QScopedValueRollback<bool> searching(searching_, true);
     TCF_AlteraEscalaAbate::B_LocalizaClick();
     const ScheduleSelection selection = selecao();
     queries_.reopenParametros(selection.company);
     queries_.reopenParametroOrdemCompra(selection.company);
     verificaQuantidadeAbate(selection);
     abreEscala(selection);
+    dataPesquisada_ = AdrockDateTimeEdit1()->date();
+    searchedSinceDateFocused_ = true;
     estadoExportacao(selection);
     estadoPesagem(selection);
     RegraFechamento();
@@ -533,7 +624,11 @@ void TF_AlteraEscalaAbate::DBLookupComboBox1CloseUp() {
     lerUltimaSequencia();
 }
 
+// A date already searched since the planner entered the edit is not searched again.
 void TF_AlteraEscalaAbate::AdrockDateTimeEdit1Exit() {
+    if (searchedSinceDateFocused_ && AdrockDateTimeEdit1()->date() == dataPesquisada_) {
+        return;
+    }
     B_LocalizaClick();
 }
 

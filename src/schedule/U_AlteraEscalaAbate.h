@@ -108,6 +108,8 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     bool escalaFechada() const noexcept { return escalaFechada_; }
     void DBLookupComboBox1CloseUp();
     void AdrockDateTimeEdit1Exit();
+    // A date committed in the date edit (Enter, a calendar pick): searched when new.
+    void dataConfirmada();
 
   protected:
     void FormCreate();
@@ -125,6 +127,7 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void dateEditEvent(QEvent& event);
     void bindScreenCommands();
     void bindMainTableEvents();
     void markUnavailable();
@@ -158,6 +161,7 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void abreDetalhe(QObject* sender);
     void executaDetalhe(TF_AlteraEscalaAbateDetalhe& window, QObject* sender);
     void releEscalaNoLote();
+    void requireLotWithoutPens();
 
     Options options_;
     EscalaAbateQueries queries_;
@@ -166,6 +170,10 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     QHash<const QAbstractButton*, bool> wanted_;
     QPointer<TF_AlteraEscalaAbateDetalhe> F_AlteraEscalaAbateDetalhe_;
     long long UltimaSequencia_ = 0;
+    // The date of the last search, and whether one ran since the date edit took the focus.
+    QDate dataPesquisada_;
+    bool searchedSinceDateFocused_ = false;
+    bool searching_ = false;
     int nSequencia_ = 0;
     std::unique_ptr<http::TransferRunner> transferencias_;
     std::unique_ptr<IntegracaoEscala> corvaneAPI_;

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <optional>
 
@@ -15,10 +17,12 @@
 #include "framework/DetailDataEdit.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DatasetCursorLink.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EAbort.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/WindowTranslator.h"
 #include "schedule/LoteDetalheGridColumns.h"
 #include "schedule/LoteDetalheGridDelegate.h"
 #include "schedule/LoteDetalheSql.h"
@@ -80,6 +84,12 @@ TF_AlteraEscalaAbateDetalhe::TF_AlteraEscalaAbateDetalhe(const framework::FormSe
     edtNumeroLote->setOnExit([this] { DBEdit1Exit(); });
     DBEdit2->setOnExit([this] { DBEdit2Exit(); });
     edtDataAbate->setOnExit([this] { edtDataAbateExit(); });
+    edtDataAbate->setParser([this](const QString& typed) { return dataAbate(typed); });
+    siLang_F_DetailGrid5()->texts().addString(
+        QStringLiteral("IDS_DATA_ABATE"),
+        {"Data do abate inválida: informe somente a data, no formato dd/mm/aaaa.",
+         "Fecha de faena inválida: informe solo la fecha, en el formato dd/mm/aaaa.",
+         "Invalid slaughter date: enter the date only, as dd/mm/yyyy."});
     // F3 searches also in a read-only field: the order search asks only that DBEdit1
     // be enabled, the destination search asks nothing.
     const auto orderSearch = [this] { guard().run([this] { SpeedButton2Click(); }); };
@@ -130,16 +140,10 @@ void TF_AlteraEscalaAbateDetalhe::bindRow(db::Query& lote) {
     DBGrid2->setModel(alocadosModel_);
     arrangePenGrid(*DBGrid1, *disponiveisModel_, penGridColumns(PenGrid::Disponiveis));
     arrangePenGrid(*DBGrid2, *alocadosModel_, penGridColumns(PenGrid::Alocados));
-    const auto follow = [](QTableView* grid, ui::DatasetTableModel* model) {
-        connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
-                [model](const QModelIndex& current) {
-                    if (current.isValid()) {
-                        model->setCurrentRow(current.row());
-                    }
-                });
-    };
-    follow(DBGrid1, disponiveisModel_);
-    follow(DBGrid2, alocadosModel_);
+    // The pen buttons act on the list's current pen: the grid shows that very row, also
+    // after every refresh.
+    new ui::DatasetCursorLink(DBGrid1->selectionModel(), disponiveisModel_, *services().errors);
+    new ui::DatasetCursorLink(DBGrid2->selectionModel(), alocadosModel_, *services().errors);
     rowSubscription_ = lote.subscribe([this](db::DataSet::Change, int) { refreshRowControls(); });
     refreshRowControls();
 }
@@ -381,7 +385,8 @@ void TF_AlteraEscalaAbateDetalhe::SpeedButton2Click() {
     const db::Value chosen = search.Open(
         loteDetalheSql::pesquisaOrdemCompra(tela_.codigoEmpresa(), tela_.linhaProducao()), 1, 1, 4,
         framework::pgStyle::pgWordSearch);
-    if (chosen.isNull()) {
+    // An existing lot keeps its order and pens: the search only shows the orders then.
+    if (chosen.isNull() || !inserting()) {
         return;
     }
     MainTable()->field("ID_ORDEM_COMPRA_GADO").setValue(db::Value(chosen.asInteger()));
@@ -456,6 +461,21 @@ void TF_AlteraEscalaAbateDetalhe::focusNumeroLote() {
 }
 
 // ---- date ----
+
+// The lot's day is a date only: a time or any other text would take the lot out of
+// every schedule.
+db::Value TF_AlteraEscalaAbateDetalhe::dataAbate(const QString& typed) {
+    static const QRegularExpression shape(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    const QString text = typed.trimmed();
+    const QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    if (!shape.match(text).hasMatch() || !date.isValid()) {
+        services().dialogs->warning(
+            siLang_F_DetailGrid5()->string(QStringLiteral("IDS_DATA_ABATE")));
+        edtDataAbate->setFocus(Qt::OtherFocusReason);
+        ui::silentAbort();
+    }
+    return db::Value(db::DateTime::date(date.year(), date.month(), date.day()));
+}
 
 void TF_AlteraEscalaAbateDetalhe::edtDataAbateExit() {
     db::Query& lote = *MainTable();

@@ -66,6 +66,8 @@ class TF_AlteraEscalaAbateDetalhe : public TCF_AlteraEscalaAbateDetalhe, public 
     void cancelNewLot();
     void gravaEAltera();
     bool inserting() const;
+    // The typed slaughter date as a date; refuses anything else.
+    db::Value dataAbate(const QString& typed);
 
     LoteDetalheTela& tela_;
     std::unique_ptr<LoteDetalhePens> pens_;

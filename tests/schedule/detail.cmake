@@ -1,6 +1,6 @@
 # The lot detail window and its pen commands on the suite stand-in, headless.
 if(TARGET zentro_schedule_detail)
-  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
   zentro_add_test(lot_detail_tests
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/ScheduleWorld.cpp
@@ -9,5 +9,5 @@ if(TARGET zentro_schedule_detail)
       ${CMAKE_CURRENT_LIST_DIR}/lot_detail_window_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/lot_detail_search_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/lot_detail_grids_test.cpp
-    LIBS zentro_schedule_detail zentro_suite zentro_ui_testing Qt6::Widgets)
+    LIBS zentro_schedule_detail zentro_suite zentro_ui_testing Qt6::Widgets Qt6::Test)
 endif()

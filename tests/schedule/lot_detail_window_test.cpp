@@ -4,14 +4,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/DetailDataEdit.h"
 #include "framework/FormServices.h"
 #include "lot_detail_fixture.h"
+#include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/EAbort.h"
 #include "platform/ui/ErrorHandler.h"
 #include "platform/ui/LanguageDispatcher.h"
@@ -318,6 +321,119 @@ TEST_F(LotDetailWindowTest, RefusedSaveSendsThePlannerBackToTheNamedEdit) {
     EXPECT_EQ(focused[0], focused[3]);
     EXPECT_EQ(focused[1], focused[4]);
     EXPECT_EQ(focused[2], focused[3]);
+}
+
+// The search still answers on an existing lot, but the lot keeps its order and pens.
+TEST_F(LotDetailWindowTest, F3OnAnExistingLotLeavesItsOrderAndPens) {
+    const long long mine = addPen({.order = orderA_, .owner = ana_, .farm = alfa_});
+    world_.exec("UPDATE ZENTRO_PEC.LOTE_ABATE_CURRAL SET ID_LOTE_ABATE = " + std::to_string(lotA_) +
+                " WHERE ID_LOTE_ABATE_CURRAL = " + std::to_string(mine));
+    const long long orderB = world_.addOrder({.company = 1, .line = 10, .owner = bia_});
+    const long long theirs = addPen({.order = orderB, .owner = bia_, .farm = beta_});
+    long long answered = 0;
+    db::Value orderAfter;
+    std::vector<long long> offeredPens;
+    alter([&](TF_AlteraEscalaAbateDetalhe& window) {
+        QTimer::singleShot(0, &window, [&] {
+            auto* search = window.findChild<framework::TF_PesquisaGlobal5*>();
+            ASSERT_NE(search, nullptr);
+            answered = search->Query()->field("Número Ordem Compra").asInteger();
+            search->B_OK()->click();
+        });
+        QTest::keyClick(window.DBEdit1, Qt::Key_F3);
+        orderAfter = lot().field("ID_ORDEM_COMPRA_GADO").value();
+        db::Query& free = window.pens()->Q_CurralDisponivel();
+        for (free.first(); !free.eof(); free.next()) {
+            offeredPens.push_back(free.field("ID_LOTE_ABATE_CURRAL").asInteger());
+        }
+    });
+    EXPECT_EQ(answered, orderB) << "the search ran and answered another order";
+    EXPECT_EQ(orderAfter.asInteger(), orderA_);
+    EXPECT_TRUE(offeredPens.empty()) << "no pen of the other order is offered";
+    EXPECT_EQ(penLot(mine), lotA_);
+    EXPECT_EQ(penLot(theirs), 0);
+    EXPECT_EQ(
+        count("SELECT ID_ORDEM_COMPRA_GADO FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " +
+              std::to_string(lotA_)),
+        orderA_);
+}
+
+// A lot's day is a date: a time or any other text would take it out of every schedule.
+TEST_F(LotDetailWindowTest, TheSlaughterDateTakesADateOnly) {
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    for (const Case& c :
+         {Case{"15/12/2026 10:00", false}, Case{"31/02/2026", false}, Case{"amanhã", false},
+          Case{"", false}, Case{"2026-12-16", false}, Case{"16/12/2026", true}}) {
+        SCOPED_TRACE(c.typed);
+        struct Fresh : LotDetailWindowTest {
+            void TestBody() override {}
+        } t;
+        bool stayedOpen = false;
+        t.alter([&](TF_AlteraEscalaAbateDetalhe& window) {
+            QApplication::setActiveWindow(&window);
+            window.edtDataAbate->setFocus(Qt::OtherFocusReason);
+            window.edtDataAbate->setText(QString::fromUtf8(c.typed));
+            window.B_Grava()->click();
+            stayedOpen = window.isVisible();
+        });
+        EXPECT_EQ(stayedOpen, !c.accepted);
+        EXPECT_TRUE(t.errors_.messages.empty());
+        const db::DateTime day = c.accepted ? db::DateTime::date(2026, 12, 16) : kSlaughterDay;
+        t.queries_.reopenMainTable({day, 1, 10});
+        EXPECT_TRUE(t.lot().locate("ID_LOTE_ABATE", db::Value(t.lotA_)))
+            << "the lot is on the schedule of its day";
+        if (c.accepted) {
+            EXPECT_TRUE(t.dialogs_.shown().empty());
+            continue;
+        }
+        ASSERT_EQ(t.dialogs_.shown().size(), 1u);
+        EXPECT_EQ(t.dialogs_.last().kind, ui::DialogKind::Warning);
+        EXPECT_EQ(t.dialogs_.last().text.toStdString(),
+                  "Data do abate inválida: informe somente a data, no formato dd/mm/aaaa.");
+    }
+}
+
+// The allocate and release buttons act on the pen the planner sees selected, and a
+// refresh leaves the selection on a pen that exists.
+TEST_F(LotDetailWindowTest, PenButtonsActOnTheSelectedPenOfEachGrid) {
+    std::vector<long long> free;
+    for (int i = 0; i < 3; ++i) {
+        free.push_back(addPen({.order = orderA_, .owner = ana_, .farm = alfa_}));
+    }
+    std::vector<int> selectedAfterRefresh;
+    alter([&](TF_AlteraEscalaAbateDetalhe& window) {
+        const auto selectRow = [](QTableView* grid, long long pen) {
+            auto* model = grid->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                grid->selectRow(row);
+                auto& pens = dynamic_cast<ui::DatasetTableModel*>(model)->dataSet();
+                if (pens.field("ID_LOTE_ABATE_CURRAL").asInteger() == pen) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        ASSERT_TRUE(selectRow(window.DBGrid1, free[1]));
+        window.SpeedButton1->click();
+        ASSERT_TRUE(selectRow(window.DBGrid1, free[2]));
+        window.SpeedButton1->click();
+        for (QTableView* grid : {window.DBGrid1, window.DBGrid2}) {
+            selectedAfterRefresh.push_back(grid->selectionModel()->selectedRows().size());
+        }
+        ASSERT_TRUE(selectRow(window.DBGrid2, free[2]));
+        window.SpeedButton3->click();
+        const QModelIndexList shown = window.DBGrid2->selectionModel()->selectedRows();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.front().row(), window.pens()->Q_CurralAlocado().recNo() - 1);
+    });
+    EXPECT_EQ(penLot(free[0]), 0);
+    EXPECT_EQ(penLot(free[1]), lotA_);
+    EXPECT_EQ(penLot(free[2]), 0) << "released again";
+    EXPECT_EQ(selectedAfterRefresh, (std::vector<int>{1, 1}));
+    EXPECT_TRUE(errors_.messages.empty()) << errors_.messages.front();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 # The schedule screen on the suite stand-in, headless.
 if(TARGET zentro_schedule_screen)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
   zentro_add_test(schedule_screen_tests
     SOURCES
       ScheduleWorld.cpp
@@ -11,5 +12,5 @@ if(TARGET zentro_schedule_screen)
       screen_wiring_checks_test.cpp
       screen_wiring_detail_test.cpp
       screen_closing_test.cpp
-    LIBS zentro_schedule_screen zentro_suite zentro_ui_testing Qt6::Widgets)
+    LIBS zentro_schedule_screen zentro_suite zentro_ui_testing Qt6::Widgets Qt6::Test)
 endif()

@@ -70,6 +70,15 @@ std::vector<std::string> ScreenTest::takeStatements() {
     return std::exchange(statements_, {});
 }
 
+int ScreenTest::takeSearches() {
+    int searches = 0;
+    for (const std::string& sql : takeStatements()) {
+        searches += sql.find("ORDER BY L.SEQUENCIA, L.NUMERO_LOTE") != std::string::npos &&
+                    sql.find("PREVISAO_INICIO") != std::string::npos;
+    }
+    return searches;
+}
+
 long long ScreenTest::currentLot() {
     return screen->MainTable().field("ID_LOTE_ABATE").asInteger();
 }

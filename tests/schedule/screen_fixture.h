@@ -39,6 +39,8 @@ class ScreenTest : public ::testing::Test {
     TF_AlteraEscalaAbate& showScreen();
     // Statements seen since the last call, joined text per statement.
     std::vector<std::string> takeStatements();
+    // How often the schedule's rows were read, among the statements since the last call.
+    int takeSearches();
     long long currentLot();
 
     ScheduleWorld world;

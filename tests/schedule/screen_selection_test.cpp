@@ -1,6 +1,11 @@
 // The selection panel: the lines a company offers and the decisions taken at show.
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QTableView>
+#include <QTest>
+#include <functional>
 
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
@@ -121,6 +126,67 @@ TEST_F(ScreenSelection, WithoutClosingOrMonitoringTheirControlsAreHidden) {
                                                       Qt::Horizontal),
               "Local");
 }
+
+// How a planner commits another date in the date edit.
+struct DateCommit {
+    const char* name;
+    std::function<void(QDateEdit*, const QDate&)> commit;
+};
+
+void PrintTo(const DateCommit& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenDateCommit : public ScreenTest, public ::testing::WithParamInterface<DateCommit> {};
+
+// The rows, totals and closing box always belong to the date shown: a committed date is
+// searched at once, once, and leaving the edit afterwards does not search it again.
+TEST_P(ScreenDateCommit, ShowsTheNewDaysRowsAtOnceAndOnlyOnce) {
+    const DateCommit& c = GetParam();
+    world.addCompany({.code = 1, .forma = "E"});
+    addLot(1, 10, 1);
+    const long long order = world.addOrder({.company = 1, .line = 10});
+    const db::DateTime nextDay = db::DateTime::date(2026, 12, 16);
+    const long long nextDayLot = world.addLot({order, 1, 7, nextDay});
+    world.addLot({order, 2, 8, nextDay});
+    showScreen();
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QDateEdit* date = screen->AdrockDateTimeEdit1();
+    date->setFocus(Qt::TabFocusReason);
+    takeStatements();
+
+    c.commit(date, QDate(2026, 12, 16));
+
+    EXPECT_EQ(date->date(), QDate(2026, 12, 16));
+    EXPECT_EQ(screen->MainTable().recordCount(), 2);
+    EXPECT_EQ(currentLot(), nextDayLot);
+    screen->grdEscala()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(takeSearches(), 1);
+    EXPECT_TRUE(errors.texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AdrockDateTimeEdit1, ScreenDateCommit,
+    ::testing::Values(DateCommit{"CalendarPick",
+                                 [](QDateEdit* edit, const QDate& day) {
+                                     emit edit->calendarWidget()->clicked(day);
+                                 }},
+                      DateCommit{"TypedAndEnter",
+                                 [](QDateEdit* edit, const QDate&) {
+                                     edit->setSelectedSection(QDateTimeEdit::DaySection);
+                                     QTest::keyClicks(edit, QStringLiteral("16"));
+                                     QTest::keyClick(edit, Qt::Key_Return);
+                                 }},
+                      DateCommit{"TypedAndLeft",
+                                 [](QDateEdit* edit, const QDate&) {
+                                     edit->setSelectedSection(QDateTimeEdit::DaySection);
+                                     QTest::keyClicks(edit, QStringLiteral("16"));
+                                     edit->window()
+                                         ->findChild<QTableView*>(QStringLiteral("grdEscala"))
+                                         ->setFocus(Qt::TabFocusReason);
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zentro::schedule::testing

@@ -1,10 +1,16 @@
 // New, alter and delete of a lot from the schedule screen through the lot detail window.
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <ostream>
 #include <string>
 
+#include "framework/DetailDataEdit.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
 #include "schedule/U_AlteraEscalaAbateDetalhe.h"
@@ -215,6 +221,169 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a planner does to open the lot detail window while the date edit has the focus.
+struct OpeningTrigger {
+    const char* name;
+    bool novo;
+    std::function<void(TF_AlteraEscalaAbate&)> open;
+    // Done first; a click on the grid leaves the date edit, which searches then.
+    std::function<void(TF_AlteraEscalaAbate&)> prepare = [](TF_AlteraEscalaAbate&) {};
+};
+
+void PrintTo(const OpeningTrigger& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenDetailFromDateEdit : public ScreenDetailCommands,
+                                 public ::testing::WithParamInterface<OpeningTrigger> {};
+
+// The date edit loses the focus to the modal window; that is no leaving of the date, so
+// the schedule under the window is not searched again and the window keeps its row.
+TEST_P(ScreenDetailFromDateEdit, OpensOnItsRowAndStoresIt) {
+    const OpeningTrigger& c = GetParam();
+    const long long order = orderWithFreePen();
+    makeCurrent(lots[1]);
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->AdrockDateTimeEdit1()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(screen->AdrockDateTimeEdit1()->hasFocus());
+    c.prepare(*screen);
+    takeSearches();
+    int searchesBeforeWindow = -1;
+    db::DataSet::State state = db::DataSet::State::Inactive;
+    long long sequencia = 0;
+    long long rowLot = 0;
+    bool stayedOpen = true;
+    whileDetailShown([&](Window& window) {
+        searchesBeforeWindow = takeSearches();
+        db::Query& row = screen->MainTable();
+        state = row.state();
+        sequencia = row.field("SEQUENCIA").asInteger();
+        rowLot = row.field("ID_LOTE_ABATE").asInteger();
+        if (c.novo) {
+            row.field("ID_ORDEM_COMPRA_GADO").setValue(db::Value(order));
+        }
+        window.DBMemo1->setPlainText(QStringLiteral("conferido"));
+        window.B_Grava()->click();
+        stayedOpen = window.isVisible();
+    });
+
+    c.open(*screen);
+
+    EXPECT_EQ(shownWindows, 1);
+    expectReleasedWithoutErrors();
+    EXPECT_EQ(searchesBeforeWindow, 0);
+    EXPECT_FALSE(stayedOpen);
+    if (c.novo) {
+        EXPECT_EQ(state, db::DataSet::State::Insert);
+        EXPECT_EQ(sequencia, 4);
+        ASSERT_EQ(lotCount(), 4);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = " +
+                        std::to_string(order) + " AND OBSERVACOES = 'conferido'"),
+                  1);
+    } else {
+        EXPECT_EQ(state, db::DataSet::State::Edit);
+        EXPECT_EQ(rowLot, lots[1]);
+        EXPECT_EQ(lotColumn(lots[1], "OBSERVACOES").asText(), "conferido");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE OBSERVACOES IS NOT NULL"),
+                  1);
+    }
+}
+
+QPoint rowCentre(QTableView* grid, int row) {
+    return grid->visualRect(grid->model()->index(row, 1)).center();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    B_NovoClick, ScreenDetailFromDateEdit,
+    ::testing::Values(
+        OpeningTrigger{"NewButton", true, [](TF_AlteraEscalaAbate& s) { s.B_Novo()->click(); }},
+        OpeningTrigger{"InsKey", true,
+                       [](TF_AlteraEscalaAbate& s) {
+                           QTest::keyClick(s.AdrockDateTimeEdit1(), Qt::Key_Insert);
+                       }},
+        OpeningTrigger{"AlterButton", false,
+                       [](TF_AlteraEscalaAbate& s) { s.B_Altera()->click(); }},
+        OpeningTrigger{"AltEnter", false,
+                       [](TF_AlteraEscalaAbate& s) {
+                           QTest::keyClick(s.AdrockDateTimeEdit1(), Qt::Key_Return,
+                                           Qt::AltModifier);
+                       }},
+        OpeningTrigger{"DoubleClick", false,
+                       [](TF_AlteraEscalaAbate& s) {
+                           QTest::mouseDClick(s.grdEscala()->viewport(), Qt::LeftButton, {},
+                                              rowCentre(s.grdEscala(), 1));
+                       },
+                       [](TF_AlteraEscalaAbate& s) {
+                           QTest::mouseClick(s.grdEscala()->viewport(), Qt::LeftButton, {},
+                                             rowCentre(s.grdEscala(), 1));
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The day's next sequence shown when the date is left is the one stored with the date.
+TEST_F(ScreenDetailCommands, MovingALotToAnotherDayStoresThatDaysNextSequence) {
+    const long long order = world.addOrder({.company = 1, .line = 10});
+    world.addLot({order, 4, 9, db::DateTime::date(2026, 12, 16)});
+    makeCurrent(lots[1]);
+    long long shown = 0;
+    whileDetailShown([&](Window& window) {
+        QApplication::setActiveWindow(&window);
+        window.edtDataAbate->setFocus(Qt::OtherFocusReason);
+        window.edtDataAbate->setText(QStringLiteral("16/12/2026"));
+        window.DBMemo1->setFocus(Qt::TabFocusReason);
+        shown = window.DBText4->text().toLongLong();
+        window.B_Grava()->click();
+    });
+
+    screen->B_Altera()->click();
+
+    expectReleasedWithoutErrors();
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(lotColumn(lots[1], "SEQUENCIA").asInteger(), 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE SEQUENCIA = 5"), 1);
+    EXPECT_EQ(screen->MainTable().recordCount(), 2) << "the lot left the screen's day";
+}
+
+// A window whose row is no longer being inserted or altered stores nothing and says so.
+TEST_F(ScreenDetailCommands, SavingARowThatIsNotInEditIsRefused) {
+    makeCurrent(lots[1]);
+    bool stayedOpen = false;
+    whileDetailShown([&](Window& window) {
+        screen->MainTable().cancel();
+        window.B_Grava()->click();
+        stayedOpen = window.isVisible();
+    });
+
+    screen->B_Altera()->click();
+
+    EXPECT_TRUE(stayedOpen);
+    expectReleasedWithoutErrors();
+    ASSERT_FALSE(dialogs->shown().empty());
+    EXPECT_EQ(dialogs->last().kind, ui::DialogKind::Warning);
+    EXPECT_EQ(dialogs->last().text.toStdString(),
+              "O registro não está em inclusão nem em alteração. Nada foi gravado.");
+}
+
+// A lot with pens is not offered for deletion: the planner is told to release them.
+TEST_F(ScreenDetailCommands, DeletingALotWithPensSaysToReleaseThemAndWritesNothing) {
+    world.allocate(lots[1], kBoi, 10);
+    makeCurrent(lots[1]);
+    takeStatements();
+
+    screen->B_Exclui()->click();
+
+    expectReleasedWithoutErrors();
+    ASSERT_EQ(dialogs->shown().size(), 1u) << "no question before the refusal";
+    EXPECT_EQ(dialogs->last().kind, ui::DialogKind::Warning);
+    EXPECT_EQ(dialogs->last().text.toStdString(), "Libere os currais do lote antes de excluí-lo.");
+    EXPECT_EQ(lotCount(), 3);
+    EXPECT_EQ(currentLot(), lots[1]);
+    for (const std::string& sql : takeStatements()) {
+        EXPECT_EQ(sql.find("delete"), std::string::npos) << sql;
+        EXPECT_EQ(sql.find("DELETE"), std::string::npos) << sql;
+    }
+}
 
 TEST_F(ScreenDetailCommands, DeletingAsksThenRemovesTheLotAndItsPrices) {
     world.exec(
