@@ -13,6 +13,7 @@
 #include "framework/CommandTexts.h"
 #include "framework/DetailDataEdit.h"
 #include "framework/EnterKeyRule.h"
+#include "framework/SaveConflicts.h"
 #include "framework/SqlSections.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -299,7 +300,7 @@ void TF_DetailGrid5::Grava() {
     if (table.state() == db::DataSet::State::Edit && rights_.noUpdate) {
         refuse("IDS_3");
     }
-    saveDetailRow(table, OnCommit_);
+    withConflictMessages(*services_.dialogs, [&] { saveDetailRow(table, OnCommit_); });
 }
 
 void TF_DetailGrid5::ExecutaOnExit() {

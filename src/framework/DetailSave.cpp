@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Savepoint.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace zentro::framework {
 namespace {
@@ -81,10 +82,13 @@ class RowCheckpoint {
     std::vector<db::Value> values_;
 };
 
-// Runs one save or delete: inside the connection's transaction (joined when open) and
-// a savepoint, so that a failure undoes exactly this work and nothing before it.
+// Runs the writes of one save or delete: inside the connection's transaction (joined
+// when open) and a savepoint, so that a failure undoes exactly this work and nothing
+// before it. Nothing in here waits on the user; the busy cursor covers a wait for
+// another workstation's write.
 template <typename Work>
 void inSaveTransaction(db::Database& database, const Work& work) {
+    ui::WaitCursor busy;
     db::TransactionGuard transaction(database);
     db::Savepoint savepoint(database.handle());
     work();
@@ -98,8 +102,10 @@ void saveDetailRow(db::Query& table, const CommitHook& onCommit) {
     db::Database& database = databaseOf(table);
     const RowCheckpoint checkpoint(table);
     try {
+        // The checks of the post and their messages come before the transaction, so a
+        // planner reading a message holds up no other workstation.
+        table.post();
         inSaveTransaction(database, [&] {
-            table.post();
             table.applyUpdates();
             if (onCommit) {
                 onCommit(false);

@@ -12,8 +12,9 @@ namespace zentro::framework {
 // the commit; true after a delete. An exception from it undoes the whole save.
 using CommitHook = std::function<void(bool deleted)>;
 
-// Posts the row being edited or inserted and stores it through the query's update
-// object, in a transaction that joins one already open (its opener then commits it).
+// Posts the row being edited or inserted (its before-post checks run outside any
+// transaction this save starts) and stores it through the query's update object, in a
+// transaction that joins one already open (its opener then commits it).
 // On failure everything this save wrote is undone, the row is back in the state it had
 // (insert or edit) with the values it had when it left, and the error is raised again.
 // A before-post check that refuses leaves the row as the check left it.

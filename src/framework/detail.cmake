@@ -5,4 +5,5 @@ target_sources(zentro_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DetailReadOnly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DetailRights.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DetailSave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveConflicts.cpp
 )

@@ -45,6 +45,7 @@ void prepareScheduleMainTable(db::Query& mainTable, db::UpdateSql& update) {
     update.insertSql() = sql::mainTableInsert();
     update.modifySql() = sql::mainTableModify();
     update.deleteSql() = sql::mainTableDelete();
+    update.checkSql() = sql::mainTableCheck();
     // Computed date columns come back as plain numbers unless declared; the stored
     // ones are declared too, so the row reads the same whatever the engine reports.
     for (const char* name :

@@ -200,6 +200,17 @@ const SqlLines& mainTableDelete() {
     return text;
 }
 
+const SqlLines& mainTableCheck() {
+    static const SqlLines text = {
+        "select /*PRG#3281*/ SUBSTR(L.OBSERVACOES,1,200) OBSERVACOES,",
+        "       L.DATA_INICIO, L.DATA_FIM, L.RASTREADO, L.NUMERO_LOTE,",
+        "       L.ID_DESTINO_ABATE, L.SITUACAO_LOTE, L.DATA, L.EMERGENCIA",
+        "  from ZENTRO_PEC.LOTE_ABATE L",
+        " where L.ID_LOTE_ABATE = :OLD_ID_LOTE_ABATE",
+    };
+    return text;
+}
+
 const SqlLines& sequencia() {
     static const SqlLines text = {
         "select /*PRG#3281*/ max(sequencia)  sequencia",

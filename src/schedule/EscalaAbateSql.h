@@ -18,6 +18,9 @@ const SqlLines& mainTable();
 const SqlLines& mainTableInsert();
 const SqlLines& mainTableModify();
 const SqlLines& mainTableDelete();
+// The stored lot as the schedule reads the columns its modify statement writes, by the
+// old key: what a save compares before it overwrites another workstation's change.
+const SqlLines& mainTableCheck();
 
 const SqlLines& sequencia();
 const SqlLines& parametros();

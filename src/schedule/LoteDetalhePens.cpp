@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <exception>
 
+#include "framework/SaveConflicts.h"
 #include "platform/db/Database.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EAbort.h"
 #include "schedule/LoteDetalheSql.h"
@@ -90,8 +92,9 @@ void LoteDetalhePens::SpeedButton1Click() {
     }
     requireDestination();
     grava_();
-    bindPen();
-    AtualizaPreco();
+    movePen(loteDetalheSql::alocaCurral(),
+            {{"lote_abate", db::Value(number(contexto_.lote, "ID_LOTE_ABATE"))},
+             {"lote_abate_curral", db::Value(number(disponivel_, "ID_LOTE_ABATE_CURRAL"))}});
     takeSituation();
 }
 
@@ -100,18 +103,8 @@ void LoteDetalhePens::SpeedButton3Click() {
         ui::silentAbort();
     }
     requireNotReleased();
-    const db::Value curral(number(alocado_, "ID_LOTE_ABATE_CURRAL"));
-    try {
-        db::Query update(database_);
-        update.setSql(loteDetalheSql::liberaCurral());
-        update.param("lote_abate_curral") = curral;
-        update.exec();
-    } catch (...) {
-        AtivaQuery();
-        throw;
-    }
-    AtivaQuery();
-    AtualizaPreco();
+    movePen(loteDetalheSql::liberaCurral(),
+            {{"lote_abate_curral", db::Value(number(alocado_, "ID_LOTE_ABATE_CURRAL"))}});
 }
 
 bool LoteDetalhePens::LoteLiberadoFaturamento(const db::Value& lote) {
@@ -248,14 +241,23 @@ void LoteDetalhePens::acceptNumber(const db::Value& numero) {
     }
 }
 
-// The lists are refreshed also when the statement fails, so they show the database.
-void LoteDetalhePens::bindPen() {
+// The pen statement and the price recalculation are one transaction: the price block's
+// own commit ends it, and a failure of either leaves the pens and the prices as they
+// were. The lists are refreshed in every case, so they show the database.
+void LoteDetalhePens::movePen(const std::vector<std::string>& statement,
+                              const db::Bindings& values) {
     try {
-        db::Query update(database_);
-        update.setSql(loteDetalheSql::alocaCurral());
-        update.param("lote_abate") = db::Value(number(contexto_.lote, "ID_LOTE_ABATE"));
-        update.param("lote_abate_curral") = db::Value(number(disponivel_, "ID_LOTE_ABATE_CURRAL"));
-        update.exec();
+        framework::withConflictMessages(dialogs_, [&] {
+            db::TransactionGuard transaction(database_);
+            db::Query update(database_);
+            update.setSql(statement);
+            for (const auto& [name, value] : values) {
+                update.param(name) = value;
+            }
+            update.exec();
+            AtualizaPreco();
+            transaction.commit();
+        });
     } catch (...) {
         AtivaQuery();
         throw;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/db/Query.h"
 
@@ -23,8 +24,8 @@ struct LoteDetalheContexto {
 };
 
 // The pens of one lot: the free pens of its purchase order and the pens allocated to it,
-// with their head totals, and the commands that move a pen into and out of the lot. Pen
-// moves are written at once and followed by the lot's price recalculation; they stay
+// with their head totals, and the commands that move a pen into and out of the lot. A pen
+// move and the lot's price recalculation are written together or not at all; they stay
 // written whatever happens to the lot row afterwards. A refusal shows its message and
 // ends the command with the silent abort, having written no pen.
 class LoteDetalhePens {
@@ -76,7 +77,7 @@ class LoteDetalhePens {
     void requireSameOrigin(const db::Value& numero);
     void requireDestination();
     void acceptNumber(const db::Value& numero);
-    void bindPen();
+    void movePen(const std::vector<std::string>& statement, const db::Bindings& values);
     void takeSituation();
     void editLot();
     void saveIfEditing();

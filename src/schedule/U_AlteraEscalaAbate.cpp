@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QTableView>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <memory>
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseBusy.h"
 #include "platform/ui/DatasetCursorLink.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/DialogService.h"
@@ -493,6 +495,12 @@ void TF_AlteraEscalaAbate::abreDetalhe(QObject* sender) {
     const auto window = std::make_unique<TF_AlteraEscalaAbateDetalhe>(services(), *this, this);
     F_AlteraEscalaAbateDetalhe_ = window.get();
     verificacoes_.setDetailFocus(window.get());
+    // What an accepted lot brings with it is written inside the save's transaction.
+    window->setOnCommit([this](bool deleted) {
+        if (!deleted) {
+            verificacoes_.GravaNumeroLoteManual();
+        }
+    });
     struct Detach {
         VerificacoesGravacaoLote& checks;
         ~Detach() { checks.setDetailFocus(nullptr); }
@@ -571,13 +579,23 @@ void TF_AlteraEscalaAbate::verificaQuantidadeAbate(const ScheduleSelection& sele
     if (static_cast<double>(needed) <= current) {
         return;
     }
-    db::Query update(*services().database);
+    db::Database& database = *services().database;
+    db::Query update(database);
     update.setSql({"UPDATE ZENTRO_PEC.PARAMETROS ",
                    "   SET QUANTIDADE_CABECA_ABATE_HORA = :QUANTIDADE ",
                    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
     update.param("QUANTIDADE") = needed;
     update.param("CODIGO_EMPRESA") = selection.company;
-    update.exec();
+    // A search never waits for, nor fails because of, another workstation's write: the
+    // raise is left for the next search then.
+    const db::BusyTimeoutOverride noWait(database, std::chrono::milliseconds(0));
+    try {
+        update.exec();
+    } catch (const std::exception& error) {
+        if (!db::isBusy(error)) {
+            throw;
+        }
+    }
 }
 
 void TF_AlteraEscalaAbate::abreEscala(const ScheduleSelection& selection) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <utility>
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -101,11 +102,11 @@ VerificacoesGravacaoLote::VerificacoesGravacaoLote(db::Database& database,
       screenSelection_(std::move(screenSelection)) {}
 
 void VerificacoesGravacaoLote::MainTableBeforePost(db::DataSet& row) {
+    numeroLoteManual_.reset();
     requireOrder(row);
     const ScheduleSelection screen = screenSelection_();
     requireOrderOfScreen(row, screen);
     parametros(screen);
-    stampManualLotNumber(row);
     completeDestination(row);
     requireDestinationForEuropeanUnion(row);
     requireProducerLotNumber(row);
@@ -114,6 +115,7 @@ void VerificacoesGravacaoLote::MainTableBeforePost(db::DataSet& row) {
     if (!ValidaProcedenciaAssinatura(database_, dialogs_, row)) {
         ui::silentAbort();
     }
+    keepManualLotNumber(row);
 }
 
 db::Query& VerificacoesGravacaoLote::parametros(const ScheduleSelection& screen) {
@@ -150,17 +152,23 @@ void VerificacoesGravacaoLote::requireOrderOfScreen(db::DataSet& row,
     }
 }
 
-// Every lot of the order takes the number, inside the save's transaction: a later
-// refusal rolls it back with the save.
-void VerificacoesGravacaoLote::stampManualLotNumber(db::DataSet& row) {
-    // No number is not a number to give the order: it would blank every lot of it.
+// Only a lot every check accepted gives its number to the order's other lots; no number
+// (blank or 0) is not a number to give the order: it would blank every lot of it.
+void VerificacoesGravacaoLote::keepManualLotNumber(db::DataSet& row) {
     const db::Value numero = fieldValue(row, "NUMERO_LOTE");
-    if (!manualLotNumbers() || blank(numero) || numero.asInteger() == 0) {
+    if (manualLotNumbers() && !blank(numero) && numero.asInteger() != 0) {
+        numeroLoteManual_ = NumeroLoteManual{numero, fieldValue(row, "ID_ORDEM_COMPRA_GADO")};
+    }
+}
+
+// Taken before it runs: a save that fails after it runs checks the lot again.
+void VerificacoesGravacaoLote::GravaNumeroLoteManual() {
+    const auto kept = std::exchange(numeroLoteManual_, std::nullopt);
+    if (!kept) {
         return;
     }
     Statement stamp(database_, kNumeroLoteDaOrdem);
-    stamp.with("numero_lote", fieldValue(row, "NUMERO_LOTE"))
-        .with("id_ordem_compra_gado", fieldValue(row, "ID_ORDEM_COMPRA_GADO"));
+    stamp.with("numero_lote", kept->numero).with("id_ordem_compra_gado", kept->ordem);
     stamp.query.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "schedule/EscalaAbateQueries.h"
 
@@ -26,13 +27,17 @@ class LotDetailFocus {
 };
 
 // The checks that run before a lot row of the schedule is stored, in this order: the
-// purchase order is set and belongs to the screen's company and line; a hand-entered lot
-// number goes to every lot of the order; the destination code exists; a company that
-// exports to the European Union gives every lot a destination; a reserved lot number is
-// one of the producer's; a new lot takes the next sequence of its day at this moment;
-// a lot moved to another day stores that day's next sequence; the destination's
-// signature rule. A refusal shows its message and ends the save with
-// the silent abort, so that the save rolls back and the row stays editable.
+// purchase order is set and belongs to the screen's company and line; the destination
+// code exists; a company that exports to the European Union gives every lot a
+// destination; a reserved lot number is one of the producer's; a new lot takes the next
+// sequence of its day at this moment; a lot moved to another day stores that day's next
+// sequence; the destination's signature rule. A refusal shows its message and ends the
+// save with the silent abort, so that nothing is written and the row stays editable.
+//
+// The checks write nothing and run before the save's transaction, so that a planner
+// reading one of their messages holds up no other workstation. What a stored lot brings
+// with it (a hand-entered lot number goes to every lot of the order) is kept for
+// GravaNumeroLoteManual, which the save runs inside its transaction.
 class VerificacoesGravacaoLote {
   public:
     using SelectionSource = std::function<ScheduleSelection()>;
@@ -52,11 +57,15 @@ class VerificacoesGravacaoLote {
 
     // The before-post event of the schedule's main query.
     void MainTableBeforePost(db::DataSet& row);
+    // Inside the save's transaction, after the lot row was applied: gives every lot of the
+    // order the hand-entered number the last accepted lot carries. Runs once per accepted
+    // lot; nothing to do for automatic numbers.
+    void GravaNumeroLoteManual();
 
   private:
     void requireOrder(db::DataSet& row);
     void requireOrderOfScreen(db::DataSet& row, const ScheduleSelection& screen);
-    void stampManualLotNumber(db::DataSet& row);
+    void keepManualLotNumber(db::DataSet& row);
     void completeDestination(db::DataSet& row);
     void requireDestinationForEuropeanUnion(db::DataSet& row);
     void requireProducerLotNumber(db::DataSet& row);
@@ -72,6 +81,11 @@ class VerificacoesGravacaoLote {
     SelectionSource screenSelection_;
     LotDetailFocus* focus_ = nullptr;
     SequenceListener onUltimaSequencia_;
+    struct NumeroLoteManual {
+        db::Value numero;
+        db::Value ordem;
+    };
+    std::optional<NumeroLoteManual> numeroLoteManual_;
 };
 
 // Refuses a destination that requires signed reception documents when the order's

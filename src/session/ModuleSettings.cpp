@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include <QSettings>
 #include <QString>
@@ -15,6 +17,22 @@ constexpr const char* kDefaultServiceName = "ZENTRO";
 constexpr const char* kDefaultUserName = "ZENTRO";
 constexpr const char* kDefaultPassword = "ZENTRO";
 constexpr const char* kDefaultRolePassword = "ZENTRO_USER_ROLE_PASSWORD_0001";
+constexpr long long kDefaultBusyTimeoutMs = 5000;
+// An hour is far beyond any save; a bigger value is a typing error.
+constexpr long long kMaxBusyTimeoutMs = 3600 * 1000;
+
+// A value that is not a whole number of milliseconds in range keeps the default.
+std::chrono::milliseconds busyTimeoutFrom(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used == text.size() && value >= 0 && value <= kMaxBusyTimeoutMs) {
+            return std::chrono::milliseconds(value);
+        }
+    } catch (const std::exception&) {
+    }
+    return std::chrono::milliseconds(kDefaultBusyTimeoutMs);
+}
 
 std::filesystem::path settingsFile(const EnvironmentReader& environment) {
     if (auto explicitFile = environment("ZENTRO_SETTINGS_FILE");
@@ -76,6 +94,9 @@ ModuleSettings ModuleSettings::load(const EnvironmentReader& environment) {
         Secret(source.value("ZENTRO_DB_PASSWORD", "database/password", kDefaultPassword));
     settings.rolePassword_ = Secret(
         source.value("ZENTRO_ROLE_PASSWORD", "database/role_password", kDefaultRolePassword));
+    settings.busyTimeout_ =
+        busyTimeoutFrom(source.value("ZENTRO_DB_BUSY_TIMEOUT_MS", "database/busy_timeout_ms",
+                                     std::to_string(kDefaultBusyTimeoutMs).c_str()));
     return settings;
 }
 

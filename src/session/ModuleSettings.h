@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ EnvironmentReader processEnvironment();
 //   ZENTRO_DB_USER         database/user_name       "ZENTRO"
 //   ZENTRO_DB_PASSWORD     database/password        "ZENTRO"
 //   ZENTRO_ROLE_PASSWORD   database/role_password   see kDefaultRolePassword
+//   ZENTRO_DB_BUSY_TIMEOUT_MS database/busy_timeout_ms 5000 (how long a statement waits
+//                          for another workstation's write, in milliseconds)
 //
 // The settings file is ZENTRO_SETTINGS_FILE when set, else
 // $XDG_CONFIG_HOME/zentro/escala_abate.ini (~/.config when XDG_CONFIG_HOME is unset),
@@ -44,12 +47,14 @@ class ModuleSettings {
     const std::string& userName() const noexcept { return userName_; }
     const Secret& password() const noexcept { return password_; }
     const Secret& rolePassword() const noexcept { return rolePassword_; }
+    std::chrono::milliseconds busyTimeout() const noexcept { return busyTimeout_; }
 
   private:
     std::string serviceName_;
     std::string userName_;
     Secret password_;
     Secret rolePassword_;
+    std::chrono::milliseconds busyTimeout_{5000};
 };
 
 }  // namespace zentro::session

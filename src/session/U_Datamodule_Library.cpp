@@ -67,6 +67,7 @@ TDataModule_Library::TDataModule_Library(const DriverRegistry& drivers, Options 
     siLangDispatcher_Main_->setObjectName("siLangDispatcher_Main");
     siLangDispatcher_Main_->setActiveIndex(1);
     Database1_->setParams(builtInConnectionParameters(options.settings));
+    Database1_->setBusyTimeout(options.settings.busyTimeout());
     Database1_->setAfterConnect(
         [this](db::Database& database) { Database1AfterConnect(database); });
     databases_.add(*Database1_);

@@ -71,6 +71,12 @@ void dispatch(sqlite3_context* context, int argc, sqlite3_value** argv) {
     } catch (const std::exception& error) {
         const std::string message = withRoutine(error.what(), definition->info.qualifiedName);
         sqlite3_result_error(context, message.c_str(), int(message.size()));
+        // The caller must still see a busy or full database for what it is.
+        const auto* routine = dynamic_cast<const routines::RoutineError*>(&error);
+        if (routine != nullptr && routine->engineCode() != 0 &&
+            (routine->engineCode() & 0xff) != SQLITE_ERROR) {
+            sqlite3_result_error_code(context, routine->engineCode());
+        }
     }
 }
 

@@ -88,7 +88,7 @@ bool Statement::step() {
     if (rc == SQLITE_DONE) {
         return false;
     }
-    throw RoutineError(sqlite3_errmsg(db_));
+    throw RoutineError(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
 }
 
 int Statement::run() {

@@ -19,9 +19,17 @@ using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>
 // ("ORA-20001: ..."), so the error window can word it for the user.
 class RoutineError : public std::runtime_error {
   public:
-    explicit RoutineError(const std::string& message) : std::runtime_error(message) {}
+    // `engineCode`: the engine's result code when a statement of the routine failed, so
+    // that the caller still sees what the engine said (busy, disk full) through the call.
+    explicit RoutineError(const std::string& message, int engineCode = 0)
+        : std::runtime_error(message), engineCode_(engineCode) {}
     // A business refusal of the suite's packages.
     static RoutineError application(std::string_view text);
+
+    int engineCode() const noexcept { return engineCode_; }
+
+  private:
+    int engineCode_;
 };
 
 // One prepared statement on the routine's own connection; finalized on every path.

@@ -74,8 +74,9 @@ sqlite3_stmt* takeStatement(sqlite3* db, std::string_view sql) {
     if (sqlite3_prepare_v3(db, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
                            nullptr) != SQLITE_OK) {
         const std::string message = sqlite3_errmsg(db);
+        const int code = sqlite3_extended_errcode(db);
         sqlite3_finalize(statement);
-        throw RoutineError(message);
+        throw RoutineError(message, code);
     }
     return statement;
 }

@@ -63,9 +63,10 @@ class DetailSaveTest : public DetailFixture, public ::testing::WithParamInterfac
 TEST_P(DetailSaveTest, StoresOrLeavesEverythingAsItWas) {
     const SaveCase& c = GetParam();
     if (c.failure == Failure::BeforePostAbort) {
-        table_.events().beforePost = [this](db::DataSet&) {
-            // A check's statement runs inside the save and must go with its refusal.
-            database_.execute("UPDATE ZENTRO_PEC.ITEM_DETALHE SET NOME = 'x' WHERE ID = 3");
+        table_.events().beforePost = [this, c](db::DataSet&) {
+            // The checks (and the messages they show) run before the save starts its
+            // transaction: a user reading one holds up no other workstation.
+            EXPECT_EQ(database_.inTransaction(), c.transactionOpen);
             ui::silentAbort();
         };
     }

@@ -44,7 +44,8 @@ db::Value optional(const std::optional<T>& value) {
 
 }  // namespace
 
-ScheduleWorld::ScheduleWorld() : database_("Data_Base", std::make_shared<suite::SuiteDriver>()) {
+ScheduleWorld::ScheduleWorld(const std::string& folder)
+    : connection_({folder}), database_("Data_Base", std::make_shared<suite::SuiteDriver>()) {
     database_.adoptHandle(connection_.handle());
     exec(
         "INSERT INTO ZENTRO_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, SEXO) VALUES"

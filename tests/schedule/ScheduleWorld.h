@@ -44,11 +44,12 @@ struct LotSpec {
     db::DateTime date = kSlaughterDay;
 };
 
-// An in-memory stand-in of the suite's database with the module's Database on it,
-// as the host hands it over, and builders for the rows of a schedule.
+// A stand-in of the suite's database (in memory, or in a folder when one is given) with
+// the module's Database on it, as the host hands it over, and builders for the rows of a
+// schedule.
 class ScheduleWorld {
   public:
-    ScheduleWorld();
+    explicit ScheduleWorld(const std::string& folder = {});
     ~ScheduleWorld();
 
     db::Database& database() noexcept { return database_; }

@@ -6,4 +6,5 @@ zentro_add_test(lot_checks_tests
     ${CMAKE_CURRENT_LIST_DIR}/lot_checks_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lot_checks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lot_checks_store_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lot_checks_concurrency_test.cpp
   LIBS zentro_schedule zentro_framework zentro_suite zentro_ui_testing)

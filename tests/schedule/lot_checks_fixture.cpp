@@ -5,8 +5,8 @@
 
 namespace zentro::schedule::testing {
 
-LotChecksFixture::LotChecksFixture()
-    : checks_(world_.database(), queries_, dialogs_, [this] { return screen_; }) {
+LotChecksFixture::LotChecksFixture(const std::string& folder)
+    : world_(folder), checks_(world_.database(), queries_, dialogs_, [this] { return screen_; }) {
     ui::testing::testApplication();
     world_.addCompany({.code = 1});
     world_.addCompany({.code = 2});
@@ -54,7 +54,9 @@ void LotChecksFixture::newLot(const db::Value& order, const db::Value& sigla,
 }
 
 void LotChecksFixture::save() {
-    framework::saveDetailRow(queries_.MainTable(), {});
+    // As the schedule screen hooks the lot detail window's save.
+    framework::saveDetailRow(queries_.MainTable(),
+                             [this](bool) { checks_.GravaNumeroLoteManual(); });
 }
 
 long long LotChecksFixture::count(const std::string& sql) {

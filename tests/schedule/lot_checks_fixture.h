@@ -36,7 +36,8 @@ class LotChecksFixture : public ::testing::Test {
     void signOrderA(const db::Value& accepted);
 
   protected:
-    LotChecksFixture();
+    // In memory, or in a folder that another connection may open too.
+    explicit LotChecksFixture(const std::string& folder = {});
 
     ScheduleWorld world_;
     EscalaAbateQueries queries_{world_.database()};

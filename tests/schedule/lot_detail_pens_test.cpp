@@ -2,6 +2,7 @@
 #include <string>
 
 #include "lot_detail_fixture.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/ui/EAbort.h"
 
 namespace zentro::schedule::testing {
@@ -234,6 +235,37 @@ TEST_F(LotDetailPensTest, ReleasingTheLastPenFreesItRepricesAndLeavesTheLotAsItW
     EXPECT_EQ(saves_, 0) << "a release never saves the lot row";
     EXPECT_TRUE(pens_.temDisponiveis());
     EXPECT_FALSE(pens_.temAlocados());
+}
+
+// The price block fails after the pen statement ran: both go back, so the lot's pens
+// and its price rows never disagree.
+TEST_F(LotDetailPensTest, APenMoveWhosePriceRecalculationFailsLeavesPensAndPricesAsTheyWere) {
+    giveLotDestination();
+    const long long kept = allocatedPen({.order = orderA_, .owner = ana_, .farm = alfa_});
+    const long long free = addPen({.order = orderA_, .owner = ana_, .farm = alfa_, .heads = 5});
+    world_.exec(
+        "INSERT INTO ZENTRO_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, QUANTIDADE)"
+        " VALUES (1, " +
+        std::to_string(lotA_) + ", 10)");
+    world_.exec(
+        "CREATE TEMP TRIGGER PRECO_RECUSADO BEFORE DELETE ON ZENTRO_PEC.LOTE_ABATE_PRECO"
+        " BEGIN SELECT RAISE(ABORT, 'preço recusado'); END");
+
+    EXPECT_THROW(allocate(free), db::DatabaseError);
+    EXPECT_EQ(penLot(free), 0) << "the allocation went back with the failed prices";
+    EXPECT_TRUE(pens_.temDisponiveis()) << "the lists show the database";
+
+    select(pens_.Q_CurralAlocado(), kept);
+    EXPECT_THROW(pens_.SpeedButton3Click(), db::DatabaseError);
+    EXPECT_EQ(penLot(kept), lotA_) << "the release went back with the failed prices";
+    EXPECT_TRUE(pens_.temAlocados());
+
+    EXPECT_EQ(count("SELECT QUANTIDADE FROM ZENTRO_PEC.LOTE_ABATE_PRECO WHERE "
+                    "ID_LOTE_ABATE_PRECO = 1"),
+              10)
+        << "the price rows are as before";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE_PRECO"), 1);
+    EXPECT_FALSE(world_.database().inTransaction());
 }
 
 TEST_F(LotDetailPensTest, ReleaseOfALotReleasedForInvoicingChangesNothing) {

@@ -5,7 +5,8 @@
 
 namespace zentro::schedule::testing {
 
-ScreenTest::ScreenTest() : dialogs(std::make_unique<ui::testing::ScriptedDialogs>(nullptr)) {
+ScreenTest::ScreenTest(const std::string& folder)
+    : world(folder), dialogs(std::make_unique<ui::testing::ScriptedDialogs>(nullptr)) {
     ui::testing::testApplication();
     services.database = &world.database();
     services.dialogs = dialogs.get();

@@ -25,7 +25,8 @@ class RecordedErrors : public ui::ErrorHandler {
 // day, with scripted dialogs and every statement that reaches the database recorded.
 class ScreenTest : public ::testing::Test {
   protected:
-    ScreenTest();
+    // In memory, or in a folder that another connection may open too.
+    explicit ScreenTest(const std::string& folder = {});
     ~ScreenTest() override;
 
     // The session's current company and the user's rights (1 withholds).

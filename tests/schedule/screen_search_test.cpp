@@ -1,10 +1,16 @@
 // The search: the slaughter-rate check, the export state, the weighing state and the
 // closing rule, with the user's rights in force after every step.
+#include <sqlite3.h>
 #include <QLabel>
+
+#include <chrono>
 #include <optional>
+
+#include "PlantFolder.h"
 
 #include "platform/ui/SpeedButton.h"
 #include "screen_fixture.h"
+#include "suite/SuiteDatabase.h"
 
 namespace zentro::schedule::testing {
 namespace {
@@ -36,6 +42,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenRateCheck,
                                            RateCase{"NeverLowered", 150, 2300, 150},
                                            RateCase{"NoRateNoPens", std::nullopt, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another workstation is saving while this one searches: the search shows the day and
+// leaves the raise for a search that finds the database free.
+class SearchWhileAnotherWrites : private PlantFolder, public ScreenTest {
+  protected:
+    SearchWhileAnotherWrites() : ScreenTest(path.string()), other_({path.string()}) {}
+    void otherRuns(const char* sql) {
+        ASSERT_EQ(sqlite3_exec(other_.handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other_.handle());
+    }
+    long long rate() {
+        return world
+            .scalar(
+                "SELECT QUANTIDADE_CABECA_ABATE_HORA FROM ZENTRO_PEC.PARAMETROS"
+                " WHERE CODIGO_EMPRESA = 1")
+            .asInteger();
+    }
+    suite::SuiteConnection other_;
+};
+
+TEST_F(SearchWhileAnotherWrites, SkipsTheRateRaiseAndRaisesItAtTheNextSearch) {
+    world.addCompany({.code = 1, .rate = 90, .forma = "E"});
+    const long long lot = addLot(1, 10, 1, 2300);
+    world.database().setBusyTimeout(std::chrono::minutes(1));
+    int waits = 0;
+    world.database().setOnBusyWait([&] { ++waits; });
+    otherRuns("BEGIN IMMEDIATE; UPDATE ZENTRO_PEC.LOTE_ABATE SET EMERGENCIA = 0");
+
+    showScreen();
+    EXPECT_EQ(waits, 1) << "the raise met the other write and did not wait for it";
+    EXPECT_EQ(currentLot(), lot) << "the day is shown";
+    otherRuns("COMMIT");
+    EXPECT_EQ(rate(), 90);
+
+    screen->B_LocalizaClick();
+    EXPECT_TRUE(errors.texts.empty());
+    EXPECT_EQ(rate(), 101);
+}
 
 class ScreenSearch : public ScreenTest {
   protected:

@@ -69,6 +69,20 @@ TEST_F(ModuleSettingsTest, FileUnderXdgConfigHome) {
     EXPECT_EQ(ModuleSettings::load(environment()).userName(), "XDGUSER");
 }
 
+TEST_F(ModuleSettingsTest, BusyTimeoutFromFileOrEnvironmentAndDefaultForNonsense) {
+    using std::chrono::milliseconds;
+    EXPECT_EQ(ModuleSettings::load(environment()).busyTimeout(), milliseconds(5000));
+    variables_["ZENTRO_SETTINGS_FILE"] = writeFile("[database]\nbusy_timeout_ms=1500\n");
+    EXPECT_EQ(ModuleSettings::load(environment()).busyTimeout(), milliseconds(1500));
+    const std::map<std::string, long long> wanted{
+        {"0", 0}, {"250", 250}, {"-1", 5000}, {"2s", 5000}, {"", 5000}, {"99999999999", 5000}};
+    for (const auto& [text, expected] : wanted) {
+        variables_["ZENTRO_DB_BUSY_TIMEOUT_MS"] = text;
+        EXPECT_EQ(ModuleSettings::load(environment()).busyTimeout(), milliseconds(expected))
+            << "'" << text << "'";
+    }
+}
+
 TEST_F(ModuleSettingsTest, MissingFileFallsBackToDefaults) {
     variables_["ZENTRO_SETTINGS_FILE"] = (folder_ / "absent.ini").string();
     EXPECT_EQ(ModuleSettings::load(environment()).serviceName(), "ZENTRO");

@@ -11,4 +11,5 @@ zentro_add_test(suite_routines_test
     ${CMAKE_CURRENT_LIST_DIR}/routines_export_log_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/routines_statement_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/routines_statement_cache_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/routines_busy_test.cpp
   LIBS zentro_suite)

@@ -26,6 +26,9 @@ Database::~Database() {
     if (owned_ && inTransaction_) {
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    if (!owned_) {
+        removeBusyHandler();
+    }
     closeOwnConnection();
 }
 
@@ -58,10 +61,12 @@ void Database::adoptHandle(sqlite3* handle) {
     handle_ = handle;
     owned_ = false;
     inTransaction_ = false;
+    installBusyHandler();
 }
 
 void Database::dropHandle() noexcept {
     if (!owned_) {
+        removeBusyHandler();
         handle_ = nullptr;
         inTransaction_ = false;
     }
@@ -74,6 +79,7 @@ void Database::open() {
     handle_ = driver_->connect(params_);
     owned_ = true;
     inTransaction_ = false;
+    installBusyHandler();
     if (!afterConnect_) {
         return;
     }
@@ -107,6 +113,49 @@ void Database::closeOwnConnection() noexcept {
     inTransaction_ = false;
 }
 
+void Database::setBusyTimeout(std::chrono::milliseconds timeout) {
+    busyTimeout_ = std::max(timeout, std::chrono::milliseconds(0));
+    if (connected()) {
+        installBusyHandler();
+    }
+}
+
+void Database::installBusyHandler() noexcept {
+    sqlite3_busy_handler(handle_, &Database::busyHandler, this);
+}
+
+// The host keeps its connection after the component lets it go: it gets a plain wait
+// of the same length instead of a handler that points at the component.
+void Database::removeBusyHandler() noexcept {
+    if (handle_ != nullptr) {
+        sqlite3_busy_timeout(handle_, static_cast<int>(busyTimeout_.count()));
+    }
+}
+
+// The first call retries at once (the listener may have seen the other connection
+// finish); later ones sleep in short steps until the timeout is spent.
+int Database::busyHandler(void* self, int attempts) noexcept {
+    constexpr int kStepMs = 20;
+    auto* database = static_cast<Database*>(self);
+    const long long timeoutMs = database->busyTimeout_.count();
+    if (attempts == 0) {
+        if (database->onBusyWait_) {
+            try {
+                database->onBusyWait_();
+            } catch (...) {
+                // A listener cannot stop the wait.
+            }
+        }
+        return timeoutMs > 0 ? 1 : 0;
+    }
+    const long long waitedMs = static_cast<long long>(attempts - 1) * kStepMs;
+    if (waitedMs >= timeoutMs) {
+        return 0;
+    }
+    sqlite3_sleep(static_cast<int>(std::min<long long>(kStepMs, timeoutMs - waitedMs)));
+    return 1;
+}
+
 void Database::closeDataSets() {
     for (Query* query : queries_) {
         query->close();
@@ -126,7 +175,7 @@ void Database::startTransaction() {
     if (inTransaction_) {
         throw DatabaseError("Já existe uma transação aberta em " + alias_);
     }
-    runCommand("BEGIN");
+    runCommand("BEGIN IMMEDIATE");
     inTransaction_ = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,14 @@ class Database {
     // Sees every statement before it runs, as the module wrote it and with its values.
     void setTrace(std::function<void(const TraceEntry&)> trace) { trace_ = std::move(trace); }
 
+    // How long a statement waits for another connection to finish writing before it
+    // fails as busy. Applies to the own connection and to an adopted one while adopted.
+    void setBusyTimeout(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds busyTimeout() const noexcept { return busyTimeout_; }
+    // Hears that a statement has begun to wait for another connection, once per wait,
+    // before the first retry.
+    void setOnBusyWait(std::function<void()> listener) { onBusyWait_ = std::move(listener); }
+
     // Uses the host's open connection. Refused while connected.
     void adoptHandle(sqlite3* handle);
     // Forgets an adopted connection without closing it.
@@ -64,7 +73,9 @@ class Database {
 
     void closeDataSets();
 
-    // Refused while a transaction is open: callers join one with TransactionGuard.
+    // Refused while a transaction is open: callers join one with TransactionGuard. The
+    // transaction takes the write lock at once, so that it waits its turn (bounded by
+    // the busy timeout) instead of failing at its first write after having read.
     void startTransaction();
     void commit();
     void rollback();
@@ -88,12 +99,17 @@ class Database {
     void runCommand(const char* sql);
     void endTransaction(const char* sql, bool committed);
     void closeOwnConnection() noexcept;
+    void installBusyHandler() noexcept;
+    void removeBusyHandler() noexcept;
+    static int busyHandler(void* self, int attempts) noexcept;
 
     std::string alias_;
     std::shared_ptr<const Driver> driver_;
     ParameterList params_;
     std::function<void(Database&)> afterConnect_;
     std::function<void(const TraceEntry&)> trace_;
+    std::chrono::milliseconds busyTimeout_{5000};
+    std::function<void()> onBusyWait_;
     sqlite3* handle_ = nullptr;
     bool owned_ = false;
     bool inTransaction_ = false;

@@ -52,6 +52,8 @@ class Query : public DataSet {
     const std::shared_ptr<UpdateSql>& updateSql() const noexcept { return updateSql_; }
     // Posts a pending edit and stores every cached change: all or nothing. On
     // failure the rows, the cache and the state are as they were before the call.
+    // A modify or delete that finds its row gone (no row changed) or, with the update
+    // object's check statement, changed since it was read, fails with RowConflictError.
     void applyUpdates();
 
   protected:
@@ -65,6 +67,7 @@ class Query : public DataSet {
     void requireDatabase() const;
     Bindings bindings() const;
     void applyRow(const Row& row);
+    void requireUnchangedElsewhere(const Row& row) const;
     Bindings rowBindings(const std::string& statement, const Row& row) const;
 
     Database* database_ = nullptr;

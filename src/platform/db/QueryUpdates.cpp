@@ -2,6 +2,7 @@
 #include "DatabaseError.h"
 #include "ParamScanner.h"
 #include "Query.h"
+#include "RowConflictError.h"
 #include "Savepoint.h"
 #include "TransactionGuard.h"
 
@@ -13,6 +14,15 @@ constexpr std::string_view kOldPrefix = "OLD_";
 bool isOldName(std::string_view name) {
     return name.size() > kOldPrefix.size() &&
            sameName(name.substr(0, kOldPrefix.size()), kOldPrefix);
+}
+
+// The same stored value read twice may come back in another representation (an
+// integer read as a real); the text decides then.
+bool sameStored(const Value& read, const Value& stored) {
+    if (read == stored) {
+        return true;
+    }
+    return !read.isNull() && !stored.isNull() && read.asText() == stored.asText();
 }
 
 }  // namespace
@@ -65,8 +75,43 @@ void Query::applyRow(const Row& row) {
         throw DatabaseError(std::string("Não há instrução de ") + kind + " para gravar a alteração",
                             text());
     }
+    const bool storedRow = row.status != RowStatus::Inserted;
+    if (storedRow) {
+        requireUnchangedElsewhere(row);
+    }
     const std::string statement = joinLines(*lines);
-    database_->execute(statement, rowBindings(statement, row));
+    const int changed = database_->execute(statement, rowBindings(statement, row));
+    if (storedRow && changed == 0) {
+        throw RowConflictError(RowConflictError::Kind::Deleted, statement);
+    }
+}
+
+void Query::requireUnchangedElsewhere(const Row& row) const {
+    if (updateSql_->checkSql().empty()) {
+        return;
+    }
+    const std::string statement = joinLines(updateSql_->checkSql());
+    Query check(*database_);
+    check.setSql(updateSql_->checkSql());
+    // Read as the dataset reads them, so that equal values compare equal.
+    for (const FieldDef& declared : declaredFields()) {
+        check.declareField(declared.name, declared.type, declared.size);
+    }
+    for (auto& [name, value] : rowBindings(statement, row)) {
+        check.param(name) = value;
+    }
+    check.open();
+    if (check.isEmpty()) {
+        throw RowConflictError(RowConflictError::Kind::Deleted, statement);
+    }
+    for (std::size_t c = 0; c < check.fieldCount(); ++c) {
+        for (std::size_t i = 0; i < fieldCount(); ++i) {
+            if (sameName(fieldDef(i).name, check.fieldDef(c).name) &&
+                !sameStored(check.field(c).value(), row.stored()[i])) {
+                throw RowConflictError(RowConflictError::Kind::Changed, statement);
+            }
+        }
+    }
 }
 
 Bindings Query::rowBindings(const std::string& statement, const Row& row) const {

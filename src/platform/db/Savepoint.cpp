@@ -19,8 +19,20 @@ void run(sqlite3* db, const char* sql) {
 
 }  // namespace
 
+// A savepoint opened outside a transaction would start a deferred one, which fails at
+// once instead of waiting when it first writes after another connection began writing.
 Savepoint::Savepoint(sqlite3* db) : db_(db), outermost_(sqlite3_get_autocommit(db) != 0) {
-    run(db_, kOpen);
+    if (outermost_) {
+        run(db_, "BEGIN IMMEDIATE");
+    }
+    try {
+        run(db_, kOpen);
+    } catch (...) {
+        if (outermost_) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
 }
 
 Savepoint::~Savepoint() {
@@ -34,14 +46,21 @@ bool Savepoint::stillOpen() const noexcept {
 void Savepoint::release() {
     if (stillOpen()) {
         run(db_, "RELEASE zentro_work");
+        if (outermost_) {
+            run(db_, "COMMIT");
+        }
     }
     done_ = true;
 }
 
 void Savepoint::rollback() noexcept {
     if (stillOpen()) {
-        sqlite3_exec(db_, "ROLLBACK TO zentro_work", nullptr, nullptr, nullptr);
-        sqlite3_exec(db_, "RELEASE zentro_work", nullptr, nullptr, nullptr);
+        if (outermost_) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        } else {
+            sqlite3_exec(db_, "ROLLBACK TO zentro_work", nullptr, nullptr, nullptr);
+            sqlite3_exec(db_, "RELEASE zentro_work", nullptr, nullptr, nullptr);
+        }
     }
     done_ = true;
 }

@@ -6,7 +6,8 @@ namespace zentro::db {
 
 // A savepoint that rolls its work back unless released: what keeps a block or an
 // apply of cached updates from being half done. When no transaction was open it
-// is the outermost one, and releasing it commits.
+// is the outermost one: it then starts a write transaction (which waits its turn
+// behind another connection's write) and releasing it commits.
 class Savepoint {
   public:
     explicit Savepoint(sqlite3* db);

@@ -24,6 +24,9 @@ void ScriptedDialogs::clear() {
 
 DialogButton ScriptedDialogs::present(const DialogRequest& request) {
     shown_.push_back(request);
+    if (whileShown_) {
+        whileShown_(request);
+    }
     if (request.buttons.size() == 1) {
         return request.buttons.front();
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -35,12 +36,19 @@ class ScriptedDialogs : public DialogService {
     // Forgets what was shown and what was scripted.
     void clear();
 
+    // Runs while each box is on the screen, before it is answered: what happens elsewhere
+    // while the user reads it.
+    void setWhileShown(std::function<void(const DialogRequest&)> action) {
+        whileShown_ = std::move(action);
+    }
+
   protected:
     DialogButton present(const DialogRequest& request) override;
 
   private:
     std::vector<DialogRequest> shown_;
     std::deque<DialogButton> script_;
+    std::function<void(const DialogRequest&)> whileShown_;
 };
 
 }  // namespace zentro::ui::testing

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <string>
+
+#include "PlantFolder.h"
+#include "framework/SaveConflicts.h"
+#include "lot_checks_fixture.h"
+#include "platform/db/DatabaseBusy.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/RowConflictError.h"
+#include "platform/ui/EAbort.h"
+#include "suite/SuiteDatabase.h"
+
+namespace zentro::schedule::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using State = db::DataSet::State;
+
+// Two planners on one plant: this fixture's connection saves lots through the checks,
+// `other_` is the second workstation on the same folder.
+class TwoPlanners : private PlantFolder, public LotChecksFixture {
+  protected:
+    TwoPlanners() : LotChecksFixture(path.string()), other_({path.string()}) {
+        sqlite3_busy_timeout(other_.handle(), 0);
+    }
+
+    void otherRuns(const std::string& sql) {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(other_.handle(), sql.c_str(), nullptr, nullptr, &message);
+        const std::string text = message != nullptr ? message : "";
+        sqlite3_free(message);
+        if (rc != SQLITE_OK) {
+            throw db::DatabaseError(text, sql, sqlite3_extended_errcode(other_.handle()));
+        }
+    }
+    // The other workstation is in the middle of a save of its own.
+    void otherHoldsAWrite() {
+        otherRuns("BEGIN IMMEDIATE; UPDATE ZENTRO_PEC.LOTE_ABATE SET EMERGENCIA = 0");
+    }
+    // As the detail window saves: a busy or changed database ends in a message.
+    void saveAsTheWindowDoes() {
+        framework::withConflictMessages(dialogs_, [this] { save(); });
+    }
+    long long storedNumber(long long lot) {
+        return count("SELECT NUMERO_LOTE FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " +
+                     std::to_string(lot));
+    }
+
+    suite::SuiteConnection other_;
+};
+
+TEST_F(TwoPlanners, ASaveWithChecksWaitsForTheOtherWriteAndThenSucceeds) {
+    setParametro("TIPO_LOTE_ABATE", db::Value("M"));
+    world_.database().setBusyTimeout(60s);
+    int waits = 0;
+    world_.database().setOnBusyWait([&] {
+        ++waits;
+        otherRuns("COMMIT");
+    });
+    otherHoldsAWrite();
+
+    newLot(db::Value(orderA_), db::Value("UE"), 42);
+    save();
+
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(queries_.MainTable().state(), State::Browse);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE NUMERO_LOTE = 42"), 2)
+        << "the lot and the order's hand-entered number were stored";
+}
+
+TEST_F(TwoPlanners, AWriteHeldPastTheWaitGivesTheMessageAndKeepsTheTypedValues) {
+    world_.database().setBusyTimeout(0ms);
+    otherHoldsAWrite();
+
+    newLot(db::Value(orderA_), db::Value("UE"), 42);
+    EXPECT_THROW(saveAsTheWindowDoes(), ui::EAbort);
+
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_TRUE(dialogs_.last().text.contains("outra estação de trabalho"))
+        << dialogs_.last().text.toStdString();
+    db::Query& lot = queries_.MainTable();
+    EXPECT_EQ(lot.state(), State::Insert);
+    EXPECT_EQ(lot.field("NUMERO_LOTE").asInteger(), 42);
+    EXPECT_EQ(lot.field("SIGLA").asText(), "UE");
+    otherRuns("COMMIT");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE"), 1) << "nothing half written";
+
+    world_.database().setBusyTimeout(60s);
+    dialogs_.clear();
+    save();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE"), 2) << "saved again";
+}
+
+TEST_F(TwoPlanners, AMessageOfTheChecksHoldsUpNoOtherWorkstation) {
+    setParametro("TIPO_LOTE_ABATE", db::Value("M"));
+    bool otherSaved = false;
+    dialogs_.setWhileShown([&](const ui::DialogRequest&) {
+        otherRuns(
+            "UPDATE ZENTRO_PEC.LOTE_ABATE SET OBSERVACOES = 'da outra' WHERE ID_LOTE_ABATE = " +
+            std::to_string(lotA_));
+        otherSaved = true;
+    });
+    newLot(db::Value(orderA_), db::Value("XX"), 42);  // an unknown destination: a message
+    EXPECT_THROW(save(), ui::EAbort);
+    EXPECT_TRUE(otherSaved);
+    EXPECT_EQ(storedNumber(lotA_), 5) << "the refused lot wrote nothing";
+}
+
+TEST_F(TwoPlanners, ALotChangedOrDeletedAtTheOtherWorkstationIsNotOverwritten) {
+    struct Case {
+        const char* what;
+        const char* otherDoes;
+        const char* message;
+        db::RowConflictError::Kind kind;
+    };
+    for (const Case& c : {Case{"changed", "UPDATE ZENTRO_PEC.LOTE_ABATE SET NUMERO_LOTE = 9",
+                               "alterado em outra estação", db::RowConflictError::Kind::Changed},
+                          Case{"deleted", "DELETE FROM ZENTRO_PEC.LOTE_ABATE",
+                               "excluído em outra estação", db::RowConflictError::Kind::Deleted}}) {
+        SCOPED_TRACE(c.what);
+        queries_.reopenMainTable(screen_);
+        db::Query& lot = queries_.MainTable();
+        ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+        lot.edit();
+        lot.field("OBSERVACOES").setValue(db::Value("digitada aqui"));
+        otherRuns(std::string(c.otherDoes) + " WHERE ID_LOTE_ABATE = " + std::to_string(lotA_));
+
+        try {
+            save();
+            ADD_FAILURE() << "the save overwrote the other workstation's work";
+        } catch (const db::RowConflictError& conflict) {
+            EXPECT_EQ(conflict.kind(), c.kind);
+        }
+        EXPECT_EQ(lot.state(), State::Edit);
+        EXPECT_EQ(lot.field("OBSERVACOES").asText(), "digitada aqui");
+        dialogs_.clear();
+        EXPECT_THROW(saveAsTheWindowDoes(), ui::EAbort);
+        EXPECT_TRUE(dialogs_.last().text.contains(c.message)) << dialogs_.last().text.toStdString();
+        lot.cancelUpdates();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE"), 0);
+}
+
+TEST_F(TwoPlanners, SavingTheSameLotAgainIsNoConflict) {
+    db::Query& lot = queries_.MainTable();
+    ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+    for (const char* situacao : {"A", "B"}) {
+        lot.edit();
+        lot.field("SITUACAO_LOTE").setValue(db::Value(situacao));
+        lot.field("OBSERVACOES").setValue(db::Value(std::string("revisado ") + situacao));
+        save();
+        EXPECT_EQ(lot.state(), State::Browse);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE SITUACAO_LOTE = 'B'"), 1);
+}
+
+}  // namespace
+}  // namespace zentro::schedule::testing
