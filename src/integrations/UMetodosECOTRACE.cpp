@@ -42,13 +42,6 @@ void TFMXEcoTrace::setDataBaseNameLog(db::Database* database) {
                       : nullptr;
 }
 
-void TFMXEcoTrace::setIdApiIntegracao(long long id) {
-    FIdApiIntegracao = id;
-    if (FDataBaseNameLog) {
-        FRecursoAPI = std::make_unique<TFMXRecursosAPI>(*FDataBaseNameLog, kNomeAPI, id);
-    }
-}
-
 db::Database& TFMXEcoTrace::database() const {
     if (!FDataBaseNameLog) {
         throw EcoTraceError(

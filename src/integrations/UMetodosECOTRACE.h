@@ -58,8 +58,9 @@ class TFMXEcoTrace {
 
     void setCodigoEmpresaAutenticacao(long long codigo) { FCodigoEmpresaAutenticacao = codigo; }
     long long CodigoEmpresaAutenticacao() const noexcept { return FCodigoEmpresaAutenticacao; }
-    // 0 selects the API by name ("ECOTRACE"); used by the sequence query.
-    void setIdApiIntegracao(long long id);
+    // 0 selects the API by name ("ECOTRACE"). The sequence query's credentials use it;
+    // the resource reader takes the id current when the connection is set.
+    void setIdApiIntegracao(long long id) { FIdApiIntegracao = id; }
     long long IdApiIntegracao() const noexcept { return FIdApiIntegracao; }
     void setIdentificador(std::string texto) { FIdentificador = std::move(texto); }
     const std::string& Identificador() const noexcept { return FIdentificador; }

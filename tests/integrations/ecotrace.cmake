@@ -16,3 +16,9 @@ zentro_add_test(ecotrace_client_tests
     ${CMAKE_CURRENT_LIST_DIR}/ecotrace_retry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ecotrace_token_test.cpp
   LIBS zentro_ecotrace zentro_suite zentro_fakes)
+
+zentro_add_test(ecotrace_schedule_send_tests
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/tests/schedule/ScheduleWorld.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ecotrace_schedule_send_test.cpp
+  LIBS zentro_ecotrace zentro_schedule zentro_suite zentro_fakes)
