@@ -93,8 +93,7 @@ void Band::remove(const QString& name) {
 Report::Report() : printedAt_(QDateTime::currentDateTime()) {}
 
 QSizeF Report::pageSizeMm() const {
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    return orientation_ == QPageLayout::Portrait ? a4 : a4.transposed();
+    return orientation_ == QPageLayout::Portrait ? paper_ : paper_.transposed();
 }
 
 double Report::printableWidthMm() const {

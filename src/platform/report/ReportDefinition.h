@@ -130,7 +130,9 @@ class Report {
 
     QPageLayout::Orientation orientation() const noexcept { return orientation_; }
     void setOrientation(QPageLayout::Orientation orientation) { orientation_ = orientation; }
-    QSizeF pageSizeMm() const;  // A4 in the orientation
+    QSizeF pageSizeMm() const;  // the paper in the orientation
+    // The paper's size in portrait, A4 unless set.
+    void setPaperMm(const QSizeF& portrait) { paper_ = portrait; }
     QMarginsF marginsMm() const { return margins_; }
     void setMarginsMm(const QMarginsF& margins) { margins_ = margins; }
     double printableWidthMm() const;
@@ -169,6 +171,7 @@ class Report {
   private:
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
     QMarginsF margins_{10, 10, 10, 10};
+    QSizeF paper_{210, 297};
     QString title_;
     QDateTime printedAt_;
     QLocale locale_;

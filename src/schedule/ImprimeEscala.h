@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/db/DateTime.h"
+#include "platform/db/Query.h"
+#include "platform/report/PageModel.h"
+#include "platform/report/ReportDefinition.h"
+#include "platform/report/RowSource.h"
+#include "schedule/EscalaLayoutChoice.h"
+
+namespace zentro::db {
+class Database;
+}
+
+namespace zentro::schedule {
+
+// The schedule whose report prints: day, company and line (0 for every line), and the
+// date as the screen shows it.
+struct SelecaoEscala {
+    db::DateTime data;
+    long long empresa = 0;
+    long long linha = 0;
+    QString dataTexto;
+};
+
+// Prints the day's schedule in the layout the company's configuration chooses: reads the
+// layout and the farm-detail parameter, opens the report's dataset for the selection and
+// builds the report over it. The screen previews the report; the command line writes it.
+class ImprimeEscala {
+  public:
+    ImprimeEscala(db::Database& database, SelecaoEscala selecao);
+    ~ImprimeEscala();
+
+    // The report the configuration chooses for the kind, none for an unknown layout.
+    std::optional<RelatorioEscala> escolhe(TipoRelatorioEscala tipo);
+    // Opens the report's dataset and builds the report; raises zentro::Error for a report
+    // this build cannot print. The report and its dataset live as long as this object.
+    report::Report& prepara(RelatorioEscala relatorio);
+    db::Query& dataset() noexcept { return dataset_; }
+    bool vazio() const { return dataset_.isEmpty(); }
+
+  private:
+    db::Database& database_;
+    SelecaoEscala selecao_;
+    db::Query dataset_;
+    std::unique_ptr<report::DataSetRows> rows_;
+    std::unique_ptr<report::Report> report_;
+};
+
+}  // namespace zentro::schedule
