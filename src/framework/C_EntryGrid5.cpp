@@ -103,6 +103,7 @@ void TF_EntryGrid5::buildToolBar() {
         button("B_Pesquisa_Principal", "&Pesquisa", "Localiza um registro", false);
     B_Pesquisa_Principal_->setVisible(false);
     B_Filtro_ = button("B_Filtro", "&Filtro", "Filtra os dados", true);
+    B_Filtro_->setCheckable(true);  // pressed while a filter applies
     B_Print_ = button("B_Print", "&Imprime", "Imprime relatório de conferência", true);
     Panel_ToolBar_->addDivider(QStringLiteral("Template_Separator3"));
     B_Sair_ = button("B_Sair", "&Sair", "Fechar a janela", true);
@@ -237,6 +238,17 @@ void TF_EntryGrid5::FormShow() {
     readRights();
     MainTable_.open();
     Ativa_Desativa_Botoes();
+    showFilterState();
+}
+
+bool TF_EntryGrid5::filterActive() const {
+    return hasFilterSection(MainTable_.sql());
+}
+
+void TF_EntryGrid5::showFilterState() {
+    const bool active = filterActive();
+    B_Filtro_->setChecked(active);
+    filterStateChanged(active);
 }
 
 void TF_EntryGrid5::FormClose() {
@@ -265,10 +277,15 @@ void TF_EntryGrid5::B_LocalizaClick() {
 void TF_EntryGrid5::B_FiltroClick() {
     auto dialog = std::make_unique<TF_FiltroGlobal2>(services_, this);
     F_FiltroGlobal2_ = dialog.get();
+    // Also when Filter fails: the dialog is gone and the button shows the query's state
+    // again (a click toggles it by itself).
     struct Forget {
-        TF_FiltroGlobal2*& dialog;
-        ~Forget() { dialog = nullptr; }
-    } forget{F_FiltroGlobal2_};
+        TF_EntryGrid5& window;
+        ~Forget() {
+            window.F_FiltroGlobal2_ = nullptr;
+            window.showFilterState();
+        }
+    } forget{*this};
 
     copyCriteria(Q_Criterio_Filtro2_, dialog->Q_Criterio());
     dialog->Filtro(MainTable_);

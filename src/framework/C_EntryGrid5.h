@@ -89,6 +89,8 @@ class TF_EntryGrid5 : public QDialog {
     void setKeyPreview(bool on);
 
     void Ativa_Desativa_Botoes();
+    // A filter applies to the main query: the Filter button shows it pressed.
+    bool filterActive() const;
     // Sorts the grid's query by the column's field; the grid's model must be a dataset
     // model over a query.
     void CliqueTitulo(QTableView* grid, int column);
@@ -112,6 +114,8 @@ class TF_EntryGrid5 : public QDialog {
     virtual void B_SairClick();
     // The Enter rule; answers true when the key is consumed.
     virtual bool FormKeyPress(QKeyEvent& event, QWidget* focused);
+    // After Filter and at show, so the screen can say whether it lists a filtered part.
+    virtual void filterStateChanged(bool active) {}
 
     const FormServices& services() const noexcept { return services_; }
     const ui::CommandGuard& guard() const noexcept { return guard_; }
@@ -132,6 +136,7 @@ class TF_EntryGrid5 : public QDialog {
     void sortBy(QTableView* grid, int column, std::string_view direction);
     void showContextMenu(const QPoint& position);
     void previewListing(QTableView& grid, ListingGridKind kind, const QString& title);
+    void showFilterState();
 
     FormServices services_;
     ui::CommandGuard guard_;

@@ -120,6 +120,16 @@ SqlLines withSortSection(SqlLines lines, std::string_view fieldName, std::string
     return lines;
 }
 
+bool hasFilterSection(const SqlLines& lines) {
+    const int where = lastMarkerLine(lines, kWhereMarker);
+    if (where < 0) {
+        return false;
+    }
+    const int orderBy = lastMarkerLine(lines, kOrderByMarker);
+    const int end = orderBy > where ? orderBy : static_cast<int>(lines.size());
+    return end - where > 1;
+}
+
 StatementSections splitSections(SqlLines lines) {
     const int orderBy = lastMarkerLine(lines, kOrderByMarker);
     const int where = lastMarkerLine(lines, kWhereMarker);

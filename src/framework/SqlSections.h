@@ -31,6 +31,10 @@ int lastMarkerLine(const SqlLines& lines, std::string_view marker);
 SqlLines withSortSection(SqlLines lines, std::string_view fieldName,
                          std::string_view direction = {});
 
+// Whether the statement carries a filter: a condition line after its WHERE marker (a
+// sort alone adds the marker with nothing after it).
+bool hasFilterSection(const SqlLines& lines);
+
 // A statement split into the part before its filter section and its sort section.
 struct StatementSections {
     SqlLines body;  // without the filter section

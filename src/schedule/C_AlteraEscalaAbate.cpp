@@ -13,6 +13,7 @@
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "platform/ui/WindowTranslator.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
@@ -52,6 +53,11 @@ TCF_AlteraEscalaAbate::TCF_AlteraEscalaAbate(const framework::FormServices& serv
     layout->addWidget(buildGridArea(), 1);
     Panel5_ = new EscalaTotalsPanel(body());
     layout->addWidget(Panel5_);
+    siLang_F_EntryGrid5()->texts().addProperty(QStringLiteral("lblFiltroAtivo"), "text",
+                                               {"Filtro ativo: os totais contam o dia todo",
+                                                "Filtro activo: los totales cuentan el día entero",
+                                                "Filter on: the totals count the whole day"});
+    siLang_F_EntryGrid5()->apply();
 
     // The plain grid of the browse base stays, unused and hidden.
     DBGrid1_ = new QTableView(body());
@@ -157,6 +163,12 @@ QWidget* TCF_AlteraEscalaAbate::buildGridArea() {
     moves->addStretch(1);
     row->addWidget(Panel4_);
     return area;
+}
+
+// The totals always count the whole day (they are summed before the filter applies):
+// the panel says so while the grid lists only a part of it.
+void TCF_AlteraEscalaAbate::filterStateChanged(bool active) {
+    Panel5_->mostraFiltro(active);
 }
 
 }  // namespace zentro::schedule

@@ -48,6 +48,9 @@ class TCF_AlteraEscalaAbate : public framework::TF_EntryGrid5 {
         return btnSolicitarMonitoramento_;
     }
 
+  protected:
+    void filterStateChanged(bool active) override;
+
   private:
     void buildToolBarButtons();
     void buildSelectionPanel();

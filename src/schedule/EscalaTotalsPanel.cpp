@@ -43,6 +43,11 @@ EscalaTotalsPanel::EscalaTotalsPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(addCaption(QStringLiteral("lblNaoLiberado"), QStringLiteral("Não Liberado"),
                                  kCorLegendaNaoLiberado));
     layout->addStretch(1);
+    filtroAtivo_ = addCaption(QStringLiteral("lblFiltroAtivo"),
+                              QStringLiteral("Filtro ativo: os totais contam o dia todo"),
+                              kCorLegendaNaoLiberado);
+    filtroAtivo_->hide();
+    layout->addWidget(filtroAtivo_);
     machos_ = addTotal(QStringLiteral("Machos"), QStringLiteral("QUANTIDADE_BOI_TOTAL"));
     femeas_ = addTotal(QStringLiteral("Fêmeas"), QStringLiteral("QUANTIDADE_VACA_TOTAL"));
     total_ = addTotal(QStringLiteral("Total"), QStringLiteral("QUANTIDADE_TOTAL"));
@@ -70,6 +75,10 @@ QLabel* EscalaTotalsPanel::addTotal(const QString& caption, const QString& field
     layout->addWidget(title);
     layout->addWidget(value);
     return value;
+}
+
+void EscalaTotalsPanel::mostraFiltro(bool active) {
+    filtroAtivo_->setVisible(active);
 }
 
 void EscalaTotalsPanel::mostra(db::DataSet& escala) {

@@ -26,6 +26,9 @@ class EscalaTotalsPanel : public QWidget {
     QLabel* femeas() const noexcept { return femeas_; }
     QLabel* total() const noexcept { return total_; }
     QLabel* totalPrevisto() const noexcept { return totalPrevisto_; }
+    // The note shown while a filter applies (its text comes from the screen's translator).
+    QLabel* filtroAtivo() const noexcept { return filtroAtivo_; }
+    void mostraFiltro(bool active);
 
   private:
     QLabel* addCaption(const QString& name, const QString& text, const QColor& colour);
@@ -35,6 +38,7 @@ class EscalaTotalsPanel : public QWidget {
     QLabel* femeas_;
     QLabel* total_;
     QLabel* totalPrevisto_;
+    QLabel* filtroAtivo_;
 };
 
 }  // namespace zentro::schedule

@@ -27,9 +27,11 @@ class BrowseWindow : public TF_EntryGrid5 {
 
     QTableView* grid;
     int alters = 0;
+    std::vector<bool> filterStates;  // as the screen heard of them
 
   protected:
     void B_AlteraClick() override { ++alters; }
+    void filterStateChanged(bool active) override { filterStates.push_back(active); }
 };
 
 }  // namespace zentro::framework::testing

@@ -115,6 +115,37 @@ TEST_F(Filter, OkAppliesTheCriteriaAndRemembersThem) {
     EXPECT_EQ(offered, (std::vector<std::string>{"NOME", "CODIGO"}));
 }
 
+// The round trip: the Filter button stays pressed while a filter applies; OK on an empty
+// list removes the filter (the sort stays), Cancel changes nothing.
+TEST_F(Filter, TheFilterButtonShowsWhetherAFilterApplies) {
+    EXPECT_FALSE(window_->B_Filtro()->isChecked());
+    window_->CliqueTitulo(window_->grid, 1);
+    EXPECT_FALSE(window_->B_Filtro()->isChecked()) << "a sort is no filter";
+    const auto sorted = window_->MainTable().sql();
+
+    filterWith({{"E", "NOME", "IGUAL", "Vaca", ""}});
+    EXPECT_TRUE(window_->filterActive());
+    EXPECT_TRUE(window_->B_Filtro()->isChecked());
+    EXPECT_EQ(window_->filterStates.back(), true);
+
+    runFilter([](TF_FiltroGlobal2& dialog) {
+        replaceRows(dialog, {});
+        dialog.B_Cancela()->click();
+    });
+    EXPECT_TRUE(window_->B_Filtro()->isChecked()) << "Cancel keeps the filter";
+    EXPECT_EQ(shown(), (std::vector<long long>{2}));
+
+    filterWith({});
+    EXPECT_FALSE(window_->filterActive());
+    EXPECT_FALSE(window_->B_Filtro()->isChecked());
+    EXPECT_EQ(window_->filterStates.back(), false);
+    auto unfiltered = BrowseWindow::kSql;
+    unfiltered.insert(unfiltered.end(), sorted.end() - 2, sorted.end());
+    EXPECT_EQ(window_->MainTable().sql(), unfiltered) << "no filter section, the sort kept";
+    EXPECT_EQ(shown().size(), 5u);
+    EXPECT_TRUE(rememberedFields().empty());
+}
+
 TEST_F(Filter, CancelLeavesQueryAndCriteriaAsTheyWere) {
     filterWith({{"E", "NOME", "IGUAL", "Vaca", ""}});
     const auto sql = window_->MainTable().sql();

@@ -95,6 +95,17 @@ TEST(StatementSections, LastMarkerLineIgnoresTheFirstLine) {
     EXPECT_EQ(lastMarkerLine(kBase, kOrderByMarker), -1);
 }
 
+TEST(StatementSections, AFilterSectionIsAConditionAfterTheWhereMarker) {
+    const SqlLines sortOnly = withSortSection(kBase, "ID");
+    const SqlLines filtered = plus(kBase, {"/* Clausula WHERE */", "WHERE ", "  \"ID\" = 1"});
+    EXPECT_FALSE(hasFilterSection(kBase));
+    EXPECT_FALSE(hasFilterSection(sortOnly)) << "a sort adds the marker alone";
+    EXPECT_TRUE(hasFilterSection(filtered));
+    EXPECT_TRUE(hasFilterSection(withSortSection(filtered, "NOME")));
+    EXPECT_FALSE(hasFilterSection(
+        plus(kBase, {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"ID\""})));
+}
+
 // Marker text typed as a value sits inside a literal (or a quoted name, or another
 // comment): it is no marker, so the filter and sort sections stay where they are.
 TEST(StatementSections, MarkerTextInsideALiteralIsNoMarker) {

@@ -7,6 +7,7 @@ if(TARGET zentro_schedule_screen)
       screen_fixture.cpp
       screen_selection_test.cpp
       screen_search_test.cpp
+      screen_filter_test.cpp
       screen_moves_test.cpp
       screen_colours_test.cpp
       screen_wiring_checks_test.cpp

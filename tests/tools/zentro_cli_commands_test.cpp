@@ -61,6 +61,59 @@ TEST_F(CliCommands, ScheduleOfOneCompanyAsCsv) {
               countLots(folder.str(), " AND O.CODIGO_EMPRESA = 1"));
 }
 
+// `sql` runs one statement as the module would; the day of the demo is 15/12/2026.
+TEST_F(CliCommands, SqlPrintsRowsAsTsvWithDatesInTheSessionFormat) {
+    const CliRun listed =
+        run({"sql", "--db", folder.str(),
+             "SELECT ID_LOTE_ABATE, DATA, NUMERO_LOTE / 1 NUMERO FROM ZENTRO_PEC.LOTE_ABATE "
+             "WHERE \"DATA\" = '15/12/2026' ORDER BY ID_LOTE_ABATE"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.err, "");
+    const auto rows = lines(listed.out);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows.front(), "ID_LOTE_ABATE\tDATA\tNUMERO");
+    EXPECT_NE(rows[1].find("\t15/12/2026\t"), std::string::npos) << rows[1];
+
+    const CliRun counted =
+        run({"sql", "--company", "2", "--db", folder.str(),
+             "SELECT COUNT(*) N FROM ZENTRO_PEC.LOTE_ABATE WHERE DATA = TO_DATE('15/12/2026')"});
+    ASSERT_EQ(counted.status, 0) << counted.err;
+    EXPECT_EQ(lines(counted.out), (std::vector<std::string>{"N", std::to_string(rows.size() - 1)}));
+
+    const CliRun none = run({"sql", "--db", folder.str(),
+                             "SELECT ID_LOTE_ABATE FROM ZENTRO_PEC.LOTE_ABATE WHERE 1 = 0"});
+    ASSERT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(none.out, "ID_LOTE_ABATE\n") << "a header and no row";
+}
+
+TEST_F(CliCommands, SqlChangesRowsAndNeverKeepsAStatementThatFailed) {
+    const std::string day = " WHERE DATA = TO_DATE('15/12/2026', 'DD/MM/YYYY')";
+    const CliRun count =
+        run({"sql", "--db", folder.str(), "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE" + day});
+    ASSERT_EQ(count.status, 0) << count.err;
+    const std::string lots = lines(count.out).at(1);
+
+    const CliRun updated = run({"sql", "--db", folder.str(),
+                                "UPDATE ZENTRO_PEC.LOTE_ABATE SET OBSERVACOES = 'cli'" + day});
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    EXPECT_EQ(updated.out, lots + " rows changed\n");
+    const std::string marked =
+        "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE OBSERVACOES = 'cli'";
+    EXPECT_EQ(lines(run({"sql", "--db", folder.str(), marked}).out).at(1), lots)
+        << "a statement that worked is committed";
+
+    const CliRun failed = run({"sql", "--db", folder.str(),
+                               "BEGIN UPDATE ZENTRO_PEC.LOTE_ABATE SET OBSERVACOES = 'x'; "
+                               "UPDATE ZENTRO_PEC.LOTE_ABATE SET SEQUENCIA = 1 / 0; END;"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+    ASSERT_EQ(lines(failed.err).size(), 1u) << failed.err;
+    EXPECT_NE(failed.err.find("ORA-01476: divisor is equal to zero"), std::string::npos)
+        << failed.err;
+    EXPECT_EQ(lines(run({"sql", "--db", folder.str(), marked}).out).at(1), lots)
+        << "nothing of the failed statement stays";
+}
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> args;  // "{db}" stands for the demo folder
@@ -87,6 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    "--line", "0", "--date", "15/12/2026"},
                                   1,
                                   "no database in '/nonexistent/zentro'"},
+                      FailureCase{"SqlUnknownTable",
+                                  {"sql", "--db", "{db}", "SELECT * FROM NENHUMA"},
+                                  1,
+                                  "ORA-00942: table or view does not exist"},
+                      FailureCase{
+                          "SqlNoStatement", {"sql", "--db", "{db}"}, 2, "missing the statement"},
+                      FailureCase{"SqlUnknownCompany",
+                                  {"sql", "--db", "{db}", "--company", "999", "SELECT 1 FROM DUAL"},
+                                  1,
+                                  "unknown company 999"},
                       FailureCase{"UnknownCompany",
                                   {"schedule", "--db", "{db}", "--company", "999", "--line", "0",
                                    "--date", "15/12/2026"},

@@ -7,6 +7,7 @@
 #include "CliError.h"
 #include "DemoDbCommand.h"
 #include "ScheduleCommand.h"
+#include "SqlCommand.h"
 
 namespace zentro::cli {
 namespace {
@@ -36,6 +37,10 @@ struct Dispatch {
     }
     int operator()(const ClosingArgs& args) const {
         return runClosing(args, out, err, services.closingClients);
+    }
+    int operator()(const SqlArgs& args) const {
+        runSql(args, out);
+        return 0;
     }
     int operator()(const HelpArgs&) const {
         out << usageText();

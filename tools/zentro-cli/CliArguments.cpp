@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 
 #include "CliError.h"
 
@@ -113,11 +114,41 @@ DemoDbArgs demoDbArgs(const std::vector<std::string>& args) {
     return result;
 }
 
+// Options in pairs and exactly one statement, which is the one argument not taken as
+// an option or its value.
+SqlArgs sqlArgs(const std::vector<std::string>& args) {
+    std::vector<std::string> optionArgs;
+    std::optional<std::string> statement;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i].rfind("--", 0) == 0) {
+            optionArgs.push_back(args[i]);
+            if (i + 1 < args.size()) {
+                optionArgs.push_back(args[++i]);
+            }
+        } else if (statement) {
+            throw CliError("give the statement as one argument (quote it)");
+        } else {
+            statement = args[i];
+        }
+    }
+    const Options options = readOptions(optionArgs, 0, {"--db", "--company"});
+    SqlArgs result;
+    result.folder = required(options, "--db");
+    if (const auto company = options.find("--company"); company != options.end()) {
+        result.company = wholeNumber(company->second, "--company");
+    }
+    if (!statement || statement->find_first_not_of(" \t\r\n") == std::string::npos) {
+        throw CliError("missing the statement to run");
+    }
+    result.statement = *statement;
+    return result;
+}
+
 }  // namespace
 
 Command parseArguments(const std::vector<std::string>& args) {
     if (args.empty()) {
-        throw CliError("no command given (schedule, close, reopen, demo-db or help)");
+        throw CliError("no command given (schedule, close, reopen, sql, demo-db or help)");
     }
     const std::string& command = args.front();
     if (command == "schedule") {
@@ -128,6 +159,9 @@ Command parseArguments(const std::vector<std::string>& args) {
     }
     if (command == "close" || command == "reopen") {
         return closingArgs(args);
+    }
+    if (command == "sql") {
+        return sqlArgs(args);
     }
     if (command == "help" || command == "--help" || command == "-h") {
         return HelpArgs{};
@@ -147,6 +181,10 @@ const char* usageText() {
            "      --yes answers its questions Yes (without it nothing is done); its\n"
            "      messages go to standard error, one line each; exit status 1 when the\n"
            "      schedule was not closed or reopened\n"
+           "  zentro-cli sql --db DIR [--company N] \"STATEMENT\"\n"
+           "      runs one statement as the module runs it (company default 1): rows as\n"
+           "      TSV after a header, or the number of rows changed; an error is one line\n"
+           "      with its ORA- code and exit status 1, and leaves nothing changed\n"
            "  zentro-cli demo-db --db DIR [--date dd/mm/yyyy]\n"
            "      writes the demo database into DIR, its days around the date (default today)\n";
 }

@@ -38,9 +38,16 @@ struct ClosingArgs {
     bool yes = false;
 };
 
+// `sql --db DIR [--company N] "STATEMENT"`; the session's company defaults to 1.
+struct SqlArgs {
+    std::string folder;
+    long long company = 1;
+    std::string statement;
+};
+
 struct HelpArgs {};
 
-using Command = std::variant<ScheduleArgs, DemoDbArgs, ClosingArgs, HelpArgs>;
+using Command = std::variant<ScheduleArgs, DemoDbArgs, ClosingArgs, SqlArgs, HelpArgs>;
 
 // Reads the command line (without the program name). Throws CliError with a
 // one-line explanation for anything it cannot take.

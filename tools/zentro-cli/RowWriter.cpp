@@ -58,4 +58,17 @@ void RowWriter::write(const std::vector<std::string>& fields) {
     out_ << '\n';
 }
 
+void writeRows(db::Query& query, OutputFormat format, std::ostream& out,
+               const std::function<std::string(const db::Value&)>& text) {
+    RowWriter writer(out, format);
+    writer.write(query.fieldNames());
+    std::vector<std::string> fields(query.fieldCount());
+    for (query.first(); !query.eof(); query.next()) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            fields[i] = text(query.field(i).value());
+        }
+        writer.write(fields);
+    }
+}
+
 }  // namespace zentro::cli

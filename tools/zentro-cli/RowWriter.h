@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "CliArguments.h"
+#include "platform/db/Query.h"
 
 namespace zentro::cli {
 
@@ -23,5 +25,9 @@ class RowWriter {
     std::ostream& out_;
     OutputFormat format_;
 };
+
+// Writes a header of the query's field names, then every row, each value as `text` gives it.
+void writeRows(db::Query& query, OutputFormat format, std::ostream& out,
+               const std::function<std::string(const db::Value&)>& text);
 
 }  // namespace zentro::cli

@@ -12,22 +12,6 @@
 #include "suite/SuiteDriver.h"
 
 namespace zentro::cli {
-namespace {
-
-void writeRows(db::Query& query, OutputFormat format, std::ostream& out) {
-    RowWriter writer(out, format);
-    writer.write(query.fieldNames());
-    std::vector<std::string> fields(query.fieldCount());
-    for (query.first(); !query.eof(); query.next()) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            fields[i] = valueText(query.field(i).value());
-        }
-        writer.write(fields);
-    }
-}
-
-}  // namespace
-
 void runSchedule(const ScheduleArgs& args, std::ostream& out) {
     suite::SuiteConnection connection = openExisting(args.folder);
     // The module's own path: its connection component adopts the host's handle.
@@ -36,7 +20,7 @@ void runSchedule(const ScheduleArgs& args, std::ostream& out) {
     requireCompanyAndLine(database, args.company, args.line);
     schedule::EscalaAbateQueries queries(database);
     queries.reopenMainTable({args.date, args.company, args.line});
-    writeRows(queries.MainTable(), args.format, out);
+    writeRows(queries.MainTable(), args.format, out, valueText);
     database.close();
 }
 
