@@ -1,6 +1,7 @@
 #include "host/HostDatabase.h"
 
 #include <QDate>
+#include <fstream>
 #include <system_error>
 
 #include "host/HostError.h"
@@ -35,14 +36,44 @@ void undoCreation(const fs::path& folder, bool existed) noexcept {
     }
 }
 
+// Written before the first database file and removed once the demo is complete, so that
+// a run stopped in between (killed, power cut) leaves a folder that says so.
+void markDemoIncomplete(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    std::ofstream marker(folder / kDemoIncompleteMarker);
+    marker << "The demo database of this folder is still being written, or its writing was "
+              "interrupted.\n";
+    marker.flush();
+    if (!marker) {
+        throw HostError("cannot write in " + inFolder(folder));
+    }
+}
+
+void markDemoComplete(const fs::path& folder) {
+    std::error_code error;
+    fs::remove(folder / kDemoIncompleteMarker, error);
+    if (error) {
+        throw HostError("cannot finish the demo database in " + inFolder(folder) + ": " +
+                        error.message());
+    }
+}
+
+bool demoIncomplete(const fs::path& folder) {
+    std::error_code ignored;
+    return fs::exists(folder / kDemoIncompleteMarker, ignored);
+}
+
 suite::SuiteConnection createDemoDatabase(const fs::path& folder, const db::DateTime& today) {
     std::error_code ignored;
     const bool existed = fs::exists(folder, ignored);
     try {
+        markDemoIncomplete(folder);
         suite::SuiteConnection connection({folder.string(), true});
         suite::DemoOptions demo;
         demo.today = today;
         suite::generateDemoData(connection.handle(), demo);
+        markDemoComplete(folder);
         return connection;
     } catch (const std::exception& error) {
         undoCreation(folder, existed);
@@ -53,8 +84,18 @@ suite::SuiteConnection createDemoDatabase(const fs::path& folder, const db::Date
 
 }  // namespace
 
-suite::SuiteConnection openHostDatabase(const fs::path& folder, const db::DateTime& today) {
+suite::SuiteConnection openHostDatabase(const fs::path& folder, const db::DateTime& today,
+                                        bool freshDemo) {
     if (isNewFolder(folder)) {
+        return createDemoDatabase(folder, today);
+    }
+    if (demoIncomplete(folder)) {
+        if (!freshDemo) {
+            throw HostError("the demo database in " + inFolder(folder) +
+                            " is incomplete: its creation was interrupted. Start again with "
+                            "--fresh-demo to replace it with a fresh demo.");
+        }
+        undoCreation(folder, true);
         return createDemoDatabase(folder, today);
     }
     std::error_code error;

@@ -23,6 +23,8 @@ struct HostOptions {
     std::filesystem::path library;
     // Set: show the screen non-modally, save a picture of it there and quit.
     std::optional<std::filesystem::path> screenshot;
+    // Replace a demo database whose creation was interrupted with a fresh one.
+    bool freshDemo = false;
     bool helpRequested = false;
 };
 

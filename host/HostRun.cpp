@@ -103,7 +103,8 @@ fs::path defaultLibraryPath(const fs::path& programFolder) {
 }
 
 int runHost(const HostOptions& options, const db::DateTime& today) {
-    suite::SuiteConnection database = openHostDatabase(options.databaseFolder, today);
+    suite::SuiteConnection database =
+        openHostDatabase(options.databaseFolder, today, options.freshDemo);
     startHostSession(database.handle(), options.company);
     writeSessionRows(database.handle(), {fs::absolute(options.databaseFolder),
                                          suite::sessionState(database.handle()).user,

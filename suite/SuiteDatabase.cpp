@@ -1,14 +1,18 @@
 #include "suite/SuiteDatabase.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "suite/Sequences.h"
 #include "suite/SessionStateRegistry.h"
@@ -163,6 +167,27 @@ void createMissingSchemas(sqlite3* db, const Location& where) {
     }
 }
 
+// A file or folder the engine may read but not write is refused now, not at the first
+// save: a save needs every file and, for its rollback journal, the folder.
+void requireWritable(sqlite3* db, const Location& where, const SuiteOpenOptions& options) {
+    if (where.inMemory()) {
+        return;
+    }
+    if (::access(options.folder.c_str(), W_OK) != 0) {
+        fail(where, "the folder is read-only (" + std::string(std::strerror(errno)) +
+                        "): nothing could be saved");
+    }
+    std::vector<std::string_view> databases{"main"};
+    databases.insert(databases.end(), kSchemas.begin(), kSchemas.end());
+    for (const auto database : databases) {
+        const std::string name(database);
+        if (sqlite3_db_readonly(db, name.c_str()) == 1) {
+            fail(where, name + ": the file " + where.fileOf(database) +
+                            " is read-only: nothing could be saved");
+        }
+    }
+}
+
 }  // namespace
 
 std::span<const std::string_view> suiteSchemas() {
@@ -175,6 +200,7 @@ sqlite3* openSuiteDatabase(const SuiteOpenOptions& options) {
     Handle db = openMain(where);
     configure(db.get(), where);
     attachSchemas(db.get(), where);
+    requireWritable(db.get(), where, options);
     createMissingSchemas(db.get(), where);
     try {
         createSessionState(db.get());

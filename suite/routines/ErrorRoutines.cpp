@@ -33,6 +33,11 @@ const std::vector<KnownError>& knownErrors() {
         {std::regex(R"(ORA-0(1843|1847|1858|1861))"), "Data inválida."},
         {std::regex(R"(ORA-00054|database is locked)"),
          "O registro está bloqueado por outro usuário. Tente novamente em instantes."},
+        {std::regex(R"(database or disk is full|ORA-01653)"),
+         "Não há espaço no disco do banco de dados: nada foi gravado. Libere espaço e grave "
+         "novamente."},
+        {std::regex(R"(attempt to write a readonly database)"),
+         "O banco de dados está somente para leitura nesta estação: nada foi gravado."},
     };
     return list;
 }

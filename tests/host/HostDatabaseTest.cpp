@@ -39,6 +39,7 @@ TEST(HostDatabase, ANewFolderIsCreatedWithTheDemoPlantForToday) {
     const fs::path folder = temp.path() / "plant";
     suite::SuiteConnection connection = openHostDatabase(folder, kToday);
     EXPECT_TRUE(fs::exists(folder / "main.db"));
+    EXPECT_FALSE(fs::exists(folder / kDemoIncompleteMarker)) << "the demo is complete";
     EXPECT_GT(count(connection.handle(), kCompanies), 0);
     EXPECT_GT(count(connection.handle(), kTodaysLots), 0);
 }
@@ -101,6 +102,36 @@ TEST(HostDatabase, AFolderThatCannotBeCreatedIsRefusedAndLeavesNothing) {
     std::ofstream(blocker) << "x";
     expectRefused(blocker / "plant", "cannot");
     EXPECT_FALSE(fs::exists(blocker / "plant"));
+}
+
+// A first start stopped while it wrote the demo: the tables exist, the rows do not.
+TEST(HostDatabase, ADemoStoppedWhileBeingWrittenIsRefusedUntilAFreshDemoIsAskedFor) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "plant";
+    fs::create_directories(folder);
+    std::ofstream(folder / kDemoIncompleteMarker) << "left by the stopped start";
+    { suite::SuiteConnection stopped({folder.string(), true}); }
+
+    expectRefused(folder, "is incomplete");
+    expectRefused(folder, "--fresh-demo");
+
+    {
+        suite::SuiteConnection fresh = openHostDatabase(folder, kToday, true);
+        EXPECT_GT(count(fresh.handle(), kCompanies), 0);
+        EXPECT_GT(count(fresh.handle(), kTodaysLots), 0);
+    }
+    EXPECT_FALSE(fs::exists(folder / kDemoIncompleteMarker));
+    suite::SuiteConnection again = openHostDatabase(folder, kToday);
+    EXPECT_GT(count(again.handle(), kCompanies), 0);
+}
+
+TEST(HostDatabase, FreshDemoLeavesACompleteDatabaseAsItIs) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "plant";
+    { suite::SuiteConnection first = openHostDatabase(folder, kToday); }
+    ASSERT_TRUE(fs::exists(folder / "main.db"));
+    suite::SuiteConnection again = openHostDatabase(folder, db::DateTime::date(2027, 1, 3), true);
+    EXPECT_GT(count(again.handle(), kTodaysLots), 0) << "still the first demo's days";
 }
 
 }  // namespace

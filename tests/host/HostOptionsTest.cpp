@@ -28,18 +28,20 @@ TEST(HostOptions, DefaultsWhenNothingIsGiven) {
     EXPECT_TRUE(options.modal);
     EXPECT_FALSE(options.screenshot.has_value());
     EXPECT_FALSE(options.helpRequested);
+    EXPECT_FALSE(options.freshDemo);
 }
 
 TEST(HostOptions, EveryOptionTakesItsValue) {
     const HostOptions options =
         parseHostOptions(commandLine({"--db", "/tmp/plant", "--language", "3", "--company", "7",
-                                      "--non-modal", "--library", "/tmp/lib.so"}),
+                                      "--non-modal", "--library", "/tmp/lib.so", "--fresh-demo"}),
                          kDefaults);
     EXPECT_EQ(options.databaseFolder, "/tmp/plant");
     EXPECT_EQ(options.language, 3);
     EXPECT_EQ(options.company, 7);
     EXPECT_FALSE(options.modal);
     EXPECT_EQ(options.library, "/tmp/lib.so");
+    EXPECT_TRUE(options.freshDemo);
 }
 
 TEST(HostOptions, ValuesMayFollowAnEqualsSign) {

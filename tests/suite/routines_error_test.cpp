@@ -34,6 +34,11 @@ TEST_F(ErrorRoutinesTest, RawMessagesAreWordedForTheUser) {
         {"ORA-01400: cannot insert NULL into (\"ZENTRO_PEC\".\"LOTE_ABATE\".\"DATA\")",
          "Campo obrigatório não informado: \"ZENTRO_PEC\".\"LOTE_ABATE\".\"DATA\"."},
         {"ORA-01722: invalid number", "Número inválido."},
+        {"database or disk is full",
+         "Não há espaço no disco do banco de dados: nada foi gravado. Libere espaço e grave "
+         "novamente."},
+        {"attempt to write a readonly database",
+         "O banco de dados está somente para leitura nesta estação: nada foi gravado."},
         {"Sequence zentro_pec.sq_x não existe!", "Sequence zentro_pec.sq_x não existe!"},
         {"  linha um\n\nlinha dois  ", "linha um\nlinha dois"},
     };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -178,6 +179,30 @@ TEST(SuiteOpening, UnusableFoldersFailWithAMessageNamingThem) {
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// A file or folder this workstation may only read is refused at open, naming it, rather
+// than at the first save. The administrator reads and writes everything: nothing to see.
+TEST(SuiteOpening, ReadOnlyFilesAndFoldersAreRefusedAtOpen) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "file permissions do not bind the administrator";
+    }
+    TemporaryFolder temporary;
+    const auto plant = temporary.path() / "plant";
+    { SuiteConnection create({plant.string()}); }
+    namespace fs = std::filesystem;
+    const auto file = plant / "ZENTRO_PEC.db";
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+    std::string message = openFailure({plant.string(), false});
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("is read-only"), std::string::npos) << message;
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+
+    fs::permissions(plant, fs::perms::owner_write, fs::perm_options::remove);
+    message = openFailure({plant.string(), false});
+    fs::permissions(plant, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_NE(message.find(plant.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("the folder is read-only"), std::string::npos) << message;
 }
 
 TEST(SuiteOpening, MissingFolderIsCreatedWhenAsked) {
