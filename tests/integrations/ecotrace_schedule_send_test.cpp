@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "fakes/FakeServices.h"
-#include "integrations/UFMXAutenticacao.h"
-#include "integrations/UMetodosECOTRACE.h"
+#include "integrations/EcoTraceEnvioEscala.h"
+#include "integrations/EcoTraceError.h"
 #include "platform/http/SyncTransferRunner.h"
 #include "schedule/EscalaAbateQueries.h"
 #include "schedule/ScheduleWorld.h"
@@ -55,17 +55,11 @@ class ScheduleSendEndToEnd : public ::testing::Test {
 };
 
 TEST_F(ScheduleSendEndToEnd, ThreeLotsGoAsOneArrayWithTheirInvoices) {
-    const TFMXAutenticacao auth(world.database(), 1, "ECOTRACE", 0);
-    EXPECT_EQ(auth.PortaNumerica(), fakes.server("ecotrace").port());
-    TFMXEcoTrace client(runner, [] { return db::DateTime{2026, 12, 15, 7, 0, 0}; });
-    client.setDataBaseNameLog(&world.database());
-    client.setCodigoEmpresaAutenticacao(1);
-    client.setIdentificador("Data da Escala: 15/12/2026");
-
+    EcoTraceEnvioEscala envio(world.database(), runner);
     schedule::EscalaAbateQueries queries(world.database());
     queries.reopenEscalaAbateEcotrace({kSlaughterDay, 1, 10});
-    ASSERT_TRUE(
-        client.EscalaAbateEcotraceMETODO(&queries.Q_EscalaAbateEcotrace(), &queries.Q_DetalheNF()));
+    ASSERT_TRUE(envio.EscalaAbateEcotraceMETODO(
+        1, "Data da Escala: 15/12/2026", queries.Q_EscalaAbateEcotrace(), queries.Q_DetalheNF()));
 
     std::vector<fakes::RecordedRequest> sent;
     for (const auto& request : fakes.log().of("ecotrace")) {
@@ -97,6 +91,18 @@ TEST_F(ScheduleSendEndToEnd, ThreeLotsGoAsOneArrayWithTheirInvoices) {
     EXPECT_EQ(log.field("SITUACAO").asText(), "Executada");
     EXPECT_EQ(log.field("IDENTIFICADOR").asText(), "Data da Escala: 15/12/2026");
     EXPECT_EQ(log.field("ID_INTEGRACAO_RECURSO").asInteger(), 30);
+}
+
+TEST_F(ScheduleSendEndToEnd, PortThatIsNoNumberStopsBeforeAnythingIsSent) {
+    world.exec("UPDATE ZENTRO_MAT.INTEGRACAO_API SET URL = URL || '/api'");
+    EcoTraceEnvioEscala envio(world.database(), runner);
+    schedule::EscalaAbateQueries queries(world.database());
+    queries.reopenEscalaAbateEcotrace({kSlaughterDay, 1, 10});
+    EXPECT_THROW(
+        envio.EscalaAbateEcotraceMETODO(1, "Data da Escala: 15/12/2026",
+                                        queries.Q_EscalaAbateEcotrace(), queries.Q_DetalheNF()),
+        EcoTraceError);
+    EXPECT_TRUE(fakes.log().of("ecotrace").empty());
 }
 
 }  // namespace
