@@ -2,7 +2,7 @@
 
 namespace zentro::schedule::testing {
 
-ClosingServicesWorld::ClosingServicesWorld() {
+ClosingServices::ClosingServices(ScheduleWorld& world) : world_(world) {
     world_.addCompany({.code = 1});
     world_.exec(
         "UPDATE ZENTRO_FIS.EMPRESA SET CGC = '12.345.678/0001-90' WHERE CODIGO_EMPRESA = 1");
@@ -40,8 +40,8 @@ ClosingServicesWorld::ClosingServicesWorld() {
     }
 }
 
-std::vector<fakes::RecordedRequest> ClosingServicesWorld::requests(const std::string& service,
-                                                                   const std::string& path) {
+std::vector<fakes::RecordedRequest> ClosingServices::requests(const std::string& service,
+                                                              const std::string& path) {
     std::vector<fakes::RecordedRequest> found;
     for (const auto& request : fakes_.log().of(service)) {
         if (request.path == path) {
@@ -51,13 +51,13 @@ std::vector<fakes::RecordedRequest> ClosingServicesWorld::requests(const std::st
     return found;
 }
 
-long long ClosingServicesWorld::closedLots() {
+long long ClosingServices::closedLots() {
     return world_
         .scalar("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE DATA_FECHAMENTO IS NOT NULL")
         .asInteger();
 }
 
-long long ClosingServicesWorld::logRows(const std::string& table) {
+long long ClosingServices::logRows(const std::string& table) {
     return world_.scalar("SELECT COUNT(*) FROM ZENTRO_MAT." + table).asInteger();
 }
 

@@ -8,15 +8,15 @@
 
 namespace zentro::schedule::testing {
 
-// A plant whose line 10 integrates online with the maker's API, with the maker's API and
-// the traceability service registered at fakes on loopback, and two lots of integrated
-// orders on the slaughter day.
-class ClosingServicesWorld {
+// Makes of a world a plant whose line 10 integrates online with the maker's API, with the
+// maker's API and the traceability service registered at fakes on loopback, and two lots
+// of integrated orders on the slaughter day.
+class ClosingServices {
   public:
     static constexpr const char* kCaminhoEscala = "/api/v1/escala-abate";
     static constexpr const char* kCaminhoEcoTrace = "/Ecotrace/EscalaAbate";
 
-    ClosingServicesWorld();
+    explicit ClosingServices(ScheduleWorld& world);
 
     ScheduleWorld& world() { return world_; }
     fakes::FakeServer& corvane() { return fakes_.server("corvane"); }
@@ -30,7 +30,7 @@ class ClosingServicesWorld {
     std::vector<long long> lots;
 
   private:
-    ScheduleWorld world_;
+    ScheduleWorld& world_;
     fakes::FakeServices fakes_;
 };
 

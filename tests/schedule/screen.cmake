@@ -11,5 +11,6 @@ if(TARGET zentro_schedule_screen)
       screen_wiring_checks_test.cpp
       screen_wiring_detail_test.cpp
       screen_closing_test.cpp
-    LIBS zentro_schedule_screen zentro_suite zentro_ui_testing Qt6::Widgets)
+      closing_services_fixture.cpp
+    LIBS zentro_schedule_screen zentro_suite zentro_fakes zentro_ui_testing Qt6::Widgets)
 endif()
