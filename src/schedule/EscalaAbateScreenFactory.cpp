@@ -1,13 +1,22 @@
 #include "module/ScheduleScreenFactory.h"
 
 #include "framework/FormServices.h"
+#include "schedule/CorvaneEscala.h"
+#include "schedule/EcoTraceEscala.h"
 #include "schedule/U_AlteraEscalaAbate.h"
 
 namespace zentro::schedule {
 
 std::unique_ptr<QDialog> createScheduleScreen(QWidget* owner) {
+    TF_AlteraEscalaAbate::Options options;
+    options.corvaneAPI = [](db::Database& database, http::TransferRunner& transferencias) {
+        return std::make_unique<CorvaneEscala>(database, transferencias);
+    };
+    options.ecoTrace = [](db::Database& database, http::TransferRunner& transferencias) {
+        return std::make_unique<EcoTraceEscala>(database, transferencias);
+    };
     return std::make_unique<TF_AlteraEscalaAbate>(framework::FormServices::fromModule(),
-                                                  TF_AlteraEscalaAbate::Options{}, owner);
+                                                  std::move(options), owner);
 }
 
 }  // namespace zentro::schedule

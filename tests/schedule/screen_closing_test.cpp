@@ -6,8 +6,11 @@
 #include <QLabel>
 
 #include "closing_doubles.h"
+#include "closing_services_fixture.h"
 #include "platform/ui/Error.h"
 #include "platform/ui/SpeedButton.h"
+#include "schedule/CorvaneEscala.h"
+#include "schedule/EcoTraceEscala.h"
 #include "schedule/FechamentoEscala.h"
 #include "screen_fixture.h"
 #include "suite/SessionState.h"
@@ -179,6 +182,52 @@ TEST_F(ScreenClosing, ReopeningAnIntegratedScheduleIsRefusedQuietly) {
     EXPECT_EQ(closedLots(), 1);
     EXPECT_TRUE(corvane->calls.empty());
     EXPECT_EQ(screen.SpeedButton4()->text(), TF_AlteraEscalaAbate::kDesfazerFechar);
+}
+
+// The screen as the module makes it: the real clients, their transfers through the
+// screen's progress window, against the fakes.
+class ScreenClosingWithServices : public ScreenTest {
+  protected:
+    ScreenClosingWithServices() {
+        options.corvaneAPI = [](db::Database& database, http::TransferRunner& transfers) {
+            return std::make_unique<CorvaneEscala>(database, transfers);
+        };
+        options.ecoTrace = [](db::Database& database, http::TransferRunner& transfers) {
+            return std::make_unique<EcoTraceEscala>(database, transfers);
+        };
+        setParameter(1, "FECHAMENTO_ESCALA_ABATE", 1);
+    }
+
+    ClosingServices outside{world};
+};
+
+TEST_F(ScreenClosingWithServices, AFullClosingFromTheButton) {
+    auto& screen = showScreen();
+    dialogs->answer(ui::DialogButton::Yes);
+    screen.SpeedButton4()->click();
+
+    ASSERT_TRUE(errors.texts.empty()) << errors.texts.front();
+    EXPECT_EQ(outside.closedLots(), 2);
+    EXPECT_EQ(outside.requests("corvane", ClosingServices::kCaminhoEscala).size(), 1u);
+    EXPECT_EQ(outside.requests("ecotrace", ClosingServices::kCaminhoEcoTrace).size(), 1u);
+    EXPECT_EQ(screen.SpeedButton4()->text(), TF_AlteraEscalaAbate::kDesfazerFechar);
+    EXPECT_FALSE(screen.B_Novo()->isEnabled());
+    EXPECT_FALSE(screen.SpeedButton1()->isEnabled());
+}
+
+TEST_F(ScreenClosingWithServices, ATraceabilityFailureShowsItsBoxAndLeavesTheDayOpen) {
+    outside.ecotrace().scriptAlways(fakes::Script::serverError("indisponível"),
+                                    ClosingServices::kCaminhoEcoTrace);
+    auto& screen = showScreen();
+    dialogs->answer(ui::DialogButton::Yes);
+    screen.SpeedButton4()->click();
+
+    EXPECT_TRUE(errors.texts.empty());  // told by its own box, not the error window
+    EXPECT_EQ(dialogs->last().caption, "Ecotrace");
+    EXPECT_EQ(outside.closedLots(), 0);
+    EXPECT_EQ(outside.logRows("INTEGRACAO_LOG_ECOTRACE"), 3);
+    EXPECT_EQ(screen.SpeedButton4()->text(), TF_AlteraEscalaAbate::kFechar);
+    EXPECT_TRUE(screen.B_Novo()->isEnabled());
 }
 
 }  // namespace

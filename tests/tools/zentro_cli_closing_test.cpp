@@ -56,7 +56,8 @@ class CliClosing : public ::testing::Test {
         const CliRun demo = run({"demo-db", "--db", folder.str(), "--date", "15/12/2026"});
         ASSERT_EQ(demo.status, 0) << demo.err;
         services.closingClients = [this](db::Database&) {
-            return ClosingClients{std::make_unique<CountingIntegracao>(seen),
+            return ClosingClients{{},
+                                  std::make_unique<CountingIntegracao>(seen),
                                   std::make_unique<CountingEcoTrace>(seen)};
         };
     }

@@ -1,11 +1,24 @@
 #include "Cli.h"
+#include "platform/http/SyncTransferRunner.h"
+#include "schedule/CorvaneEscala.h"
+#include "schedule/EcoTraceEscala.h"
 
 namespace zentro::cli {
 
-// Closing and reopening need the clients of the maker's API and of the traceability
-// service; a build without them refuses those commands with a clear line.
+// The clients of the services in the database's integration registry; without a window
+// their transfers run on the calling thread, bounded by the clients' time-outs.
 CliServices defaultServices() {
-    return {};
+    CliServices services;
+    services.closingClients = [](db::Database& database) {
+        ClosingClients clients;
+        clients.transferencias = std::make_unique<http::SyncTransferRunner>();
+        clients.corvaneAPI =
+            std::make_unique<schedule::CorvaneEscala>(database, *clients.transferencias);
+        clients.ecoTrace =
+            std::make_unique<schedule::EcoTraceEscala>(database, *clients.transferencias);
+        return clients;
+    };
+    return services;
 }
 
 }  // namespace zentro::cli

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "CliArguments.h"
+#include "platform/http/TransferRunner.h"
 #include "schedule/ClientesFechamento.h"
 
 namespace zentro::db {
@@ -13,8 +14,10 @@ class Database;
 
 namespace zentro::cli {
 
-// The outside services one closing or reopening talks to.
+// The outside services one closing or reopening talks to, and what runs their transfers
+// (it outlives them).
 struct ClosingClients {
+    std::unique_ptr<http::TransferRunner> transferencias;
     std::unique_ptr<schedule::IntegracaoEscala> corvaneAPI;
     std::unique_ptr<schedule::EnvioEcoTrace> ecoTrace;
 };
