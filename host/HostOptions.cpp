@@ -15,6 +15,7 @@ struct OptionSet {
     QCommandLineOption library{QStringLiteral("library"), {}, QStringLiteral("PATH")};
     QCommandLineOption screenshot{QStringLiteral("screenshot"), {}, QStringLiteral("FILE")};
     QCommandLineOption freshDemo{QStringLiteral("fresh-demo")};
+    QCommandLineOption fakeServices{QStringLiteral("fake-services")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
 };
 
@@ -65,7 +66,7 @@ HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& d
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({set.database, set.language, set.company, set.nonModal, set.library,
-                       set.screenshot, set.freshDemo, set.help});
+                       set.screenshot, set.freshDemo, set.fakeServices, set.help});
     if (!parser.parse(arguments)) {
         throw HostError(parser.errorText().toStdString());
     }
@@ -88,6 +89,7 @@ HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& d
     }
     options.modal = !parser.isSet(set.nonModal);
     options.freshDemo = parser.isSet(set.freshDemo);
+    options.fakeServices = parser.isSet(set.fakeServices);
     if (parser.isSet(set.screenshot)) {
         options.screenshot = pathFrom(singleValue(parser, set.screenshot));
         options.modal = false;
@@ -107,6 +109,8 @@ QString hostUsage() {
         "  --library PATH    the module library (default: next to this program)\n"
         "  --screenshot FILE show the screen, save a PNG of it to FILE and quit\n"
         "  --fresh-demo      replace a demo database whose creation was interrupted\n"
+        "  --fake-services   run the fake outside services in this process on 127.0.0.1, at\n"
+        "                    the registry's ports (or free ones, the registry pointed at them)\n"
         "  -h, --help        this text\n");
 }
 

@@ -25,6 +25,8 @@ struct HostOptions {
     std::optional<std::filesystem::path> screenshot;
     // Replace a demo database whose creation was interrupted with a fresh one.
     bool freshDemo = false;
+    // Run the fake outside services in this process, at the ports of the registry.
+    bool fakeServices = false;
     bool helpRequested = false;
 };
 

@@ -4,13 +4,18 @@
 #include <QEvent>
 #include <iostream>
 
+#include <iostream>
+#include <memory>
+#include "fakes/RegistryFakes.h"
 #include "host/HostDatabase.h"
 #include "host/HostError.h"
 #include "host/ModuleLibrary.h"
 #include "host/ModuleWindowWatcher.h"
 #include "host/ScreenshotTaker.h"
 #include "host/SessionRows.h"
+#include "platform/db/Database.h"
 #include "suite/SessionState.h"
+#include "suite/SuiteDriver.h"
 
 namespace zentro::host {
 namespace {
@@ -102,9 +107,35 @@ fs::path defaultLibraryPath(const fs::path& programFolder) {
 #endif
 }
 
+namespace {
+
+// The fakes at the registry's ports; when one of them is taken, at free ports with the
+// registry pointed at them, so a person can still close a schedule end to end.
+std::unique_ptr<fakes::FakeServices> startFakeServices(sqlite3* handle) {
+    db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
+    database.adoptHandle(handle);
+    auto services = std::make_unique<fakes::FakeServices>();
+    std::string ready;
+    try {
+        ready = fakes::startForRegistry(*services, database, {});
+    } catch (const std::runtime_error&) {
+        services = std::make_unique<fakes::FakeServices>();
+        ready = fakes::startForRegistry(*services, database, {.anyPorts = true});
+    }
+    database.dropHandle();
+    std::cerr << ready << std::endl;
+    return services;
+}
+
+}  // namespace
+
 int runHost(const HostOptions& options, const db::DateTime& today) {
     suite::SuiteConnection database =
         openHostDatabase(options.databaseFolder, today, options.freshDemo);
+    std::unique_ptr<fakes::FakeServices> fakeServices;
+    if (options.fakeServices) {
+        fakeServices = startFakeServices(database.handle());
+    }
     startHostSession(database.handle(), options.company);
     writeSessionRows(database.handle(), {fs::absolute(options.databaseFolder),
                                          suite::sessionState(database.handle()).user,

@@ -7,6 +7,7 @@
 #include "CliError.h"
 #include "DemoDbCommand.h"
 #include "ScheduleCommand.h"
+#include "ServeFakesCommand.h"
 #include "SqlCommand.h"
 
 namespace zentro::cli {
@@ -40,6 +41,10 @@ struct Dispatch {
     }
     int operator()(const SqlArgs& args) const {
         runSql(args, out);
+        return 0;
+    }
+    int operator()(const ServeFakesArgs& args) const {
+        runServeFakes(args, out);
         return 0;
     }
     int operator()(const HelpArgs&) const {

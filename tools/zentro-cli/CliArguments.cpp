@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "CliError.h"
+#include "fakes/ServiceRegistry.h"
 
 namespace zentro::cli {
 namespace {
@@ -144,11 +145,41 @@ SqlArgs sqlArgs(const std::vector<std::string>& args) {
     return result;
 }
 
+// Takes repeated --refuse and the --any-ports switch, which the common reader does not.
+ServeFakesArgs serveFakesArgs(const std::vector<std::string>& args) {
+    ServeFakesArgs result;
+    std::vector<std::string> rest{args.front()};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--any-ports") {
+            result.anyPorts = true;
+        } else if (args[i] == "--refuse") {
+            if (i + 1 >= args.size()) {
+                throw CliError("option --refuse needs a value");
+            }
+            const std::string& service = args[++i];
+            const auto known = fakes::knownServices();
+            if (std::find(known.begin(), known.end(), service) == known.end()) {
+                throw CliError("no fake service is called '" + service + "'");
+            }
+            result.refuse.push_back(service);
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    const Options options = readOptions(rest, 1, {"--db", "--record"});
+    result.folder = required(options, "--db");
+    if (const auto record = options.find("--record"); record != options.end()) {
+        result.record = record->second;
+    }
+    return result;
+}
+
 }  // namespace
 
 Command parseArguments(const std::vector<std::string>& args) {
     if (args.empty()) {
-        throw CliError("no command given (schedule, close, reopen, sql, demo-db or help)");
+        throw CliError(
+            "no command given (schedule, close, reopen, sql, demo-db, serve-fakes or help)");
     }
     const std::string& command = args.front();
     if (command == "schedule") {
@@ -162,6 +193,9 @@ Command parseArguments(const std::vector<std::string>& args) {
     }
     if (command == "sql") {
         return sqlArgs(args);
+    }
+    if (command == "serve-fakes") {
+        return serveFakesArgs(args);
     }
     if (command == "help" || command == "--help" || command == "-h") {
         return HelpArgs{};
@@ -186,7 +220,13 @@ const char* usageText() {
            "      TSV after a header, or the number of rows changed; an error is one line\n"
            "      with its ORA- code and exit status 1, and leaves nothing changed\n"
            "  zentro-cli demo-db --db DIR [--date dd/mm/yyyy]\n"
-           "      writes the demo database into DIR, its days around the date (default today)\n";
+           "      writes the demo database into DIR, its days around the date (default today)\n"
+           "  zentro-cli serve-fakes --db DIR [--record FILE] [--refuse SERVICE]... [--any-ports]\n"
+           "      runs the fake outside services on 127.0.0.1 at the ports of DIR's integration\n"
+           "      registry (--any-ports: free ports, and the registry is pointed at them), prints\n"
+           "      one line with the ports when ready, appends each request to FILE as one JSON\n"
+           "      object per line, refuses every call of each SERVICE (corvane, ecotrace,\n"
+           "      niceplanet) and runs until interrupted\n";
 }
 
 }  // namespace zentro::cli

@@ -45,9 +45,18 @@ struct SqlArgs {
     std::string statement;
 };
 
+// `serve-fakes --db DIR [--record FILE] [--refuse SERVICE]... [--any-ports]`
+struct ServeFakesArgs {
+    std::string folder;
+    std::string record;
+    std::vector<std::string> refuse;
+    bool anyPorts = false;
+};
+
 struct HelpArgs {};
 
-using Command = std::variant<ScheduleArgs, DemoDbArgs, ClosingArgs, SqlArgs, HelpArgs>;
+using Command =
+    std::variant<ScheduleArgs, DemoDbArgs, ClosingArgs, SqlArgs, ServeFakesArgs, HelpArgs>;
 
 // Reads the command line (without the program name). Throws CliError with a
 // one-line explanation for anything it cannot take.

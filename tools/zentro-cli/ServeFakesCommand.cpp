@@ -1,0 +1,52 @@
+#include "ServeFakesCommand.h"
+
+#include <signal.h>
+
+#include <csignal>
+
+#include <filesystem>
+
+#include "CliError.h"
+#include "fakes/RegistryFakes.h"
+#include "platform/db/Database.h"
+#include "suite/SuiteDatabase.h"
+#include "suite/SuiteDriver.h"
+
+namespace zentro::cli {
+
+ServeFakes::ServeFakes(const ServeFakesArgs& args) {
+    if (!std::filesystem::exists(std::filesystem::path(args.folder) / "main.db")) {
+        throw CliError("no database in '" + args.folder + "' (create one with demo-db)");
+    }
+    suite::SuiteConnection connection({.folder = args.folder, .createIfMissing = false});
+    db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
+    database.adoptHandle(connection.handle());
+    try {
+        ready_ = fakes::startForRegistry(
+            fakes_, database,
+            {.anyPorts = args.anyPorts, .refuse = args.refuse, .record = args.record});
+    } catch (const std::invalid_argument& error) {
+        throw CliError(error.what());
+    }
+    database.close();
+}
+
+void runServeFakes(const ServeFakesArgs& args, std::ostream& out) {
+    // A shell starts background jobs with SIGINT ignored, and an ignored signal never
+    // reaches sigwait: take the default back first. Then block both before the servers'
+    // threads start, so that only sigwait sees them.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    ServeFakes fakes(args);
+    out << fakes.readyLine() << std::endl;
+    int received = 0;
+    sigwait(&stop, &received);
+    pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
+}
+
+}  // namespace zentro::cli
