@@ -120,7 +120,9 @@ std::unique_ptr<fakes::FakeServices> startFakeServices(sqlite3* handle) {
         ready = fakes::startForRegistry(*services, database, {});
     } catch (const std::runtime_error&) {
         services = std::make_unique<fakes::FakeServices>();
-        ready = fakes::startForRegistry(*services, database, {.anyPorts = true});
+        fakes::RegistrySetup anyPorts;
+        anyPorts.anyPorts = true;
+        ready = fakes::startForRegistry(*services, database, anyPorts);
     }
     database.dropHandle();
     std::cerr << ready << std::endl;
