@@ -66,6 +66,12 @@ void takeScreenshot(const ModuleLibrary& library, const ModuleWindowWatcher& wat
         std::cerr << "zentro-host: the module said: " << message.simplified().toStdString()
                   << std::endl;
     }
+    // The picture then shows a screen that failed: the run did not do its work.
+    if (!watcher.errors().isEmpty()) {
+        throw HostError("the module reported an error: " +
+                            watcher.errors().constLast().simplified().toStdString(),
+                        kExitNoScreen);
+    }
 }
 
 void showSchedule(const ModuleLibrary& library, const ModuleWindowWatcher& watcher, bool modal) {

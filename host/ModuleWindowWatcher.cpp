@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -66,19 +67,46 @@ bool ModuleWindowWatcher::isMessage(const QDialog* dialog) const {
 }
 
 void ModuleWindowWatcher::messageShown(QDialog* dialog) {
-    const auto* box = qobject_cast<QMessageBox*>(dialog);
-    messages_.append(box != nullptr ? box->text() : dialog->windowTitle());
+    messages_.append(messageText(*dialog));
+    if (isError(*dialog)) {
+        errors_.append(messages_.constLast());
+    }
     if (handling_ == Messages::ClosedAtOnce) {
         // Once its own event loop runs, as a person pressing Esc: a box answers its
-        // escape button. One without an escape button is rejected.
+        // escape button. One without an escape button is rejected; one that refuses
+        // both (the error window closes only by its OK) is answered with OK.
         QTimer::singleShot(0, dialog, [dialog] {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(dialog, &escape);
             if (dialog->isVisible()) {
                 dialog->reject();
             }
+            if (dialog->isVisible()) {
+                dialog->accept();
+            }
         });
     }
+}
+
+// A box says its text; another dialog its title, and what its read-only text area holds.
+QString ModuleWindowWatcher::messageText(const QDialog& dialog) {
+    if (const auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
+        return box->text();
+    }
+    QString text = dialog.windowTitle();
+    const auto* memo = dialog.findChild<QPlainTextEdit*>();
+    if (memo != nullptr && memo->isReadOnly() && !memo->toPlainText().trimmed().isEmpty()) {
+        text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + memo->toPlainText();
+    }
+    return text;
+}
+
+// An error box, or the module's error window.
+bool ModuleWindowWatcher::isError(const QDialog& dialog) {
+    if (const auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
+        return box->icon() == QMessageBox::Critical;
+    }
+    return dialog.objectName() == QLatin1String(kErrorWindowName);
 }
 
 }  // namespace zentro::host

@@ -29,6 +29,11 @@ class ModuleWindowWatcher : public QObject {
     QWidget* visibleWindow() const;
     // Texts of the messages shown, in order.
     const QStringList& messages() const noexcept { return messages_; }
+    // Texts of the errors among them: error boxes and the module's error window.
+    const QStringList& errors() const noexcept { return errors_; }
+
+    // The object name of the module's error window.
+    static constexpr const char* kErrorWindowName = "F_Erro";
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,11 +41,14 @@ class ModuleWindowWatcher : public QObject {
   private:
     bool isMessage(const QDialog* dialog) const;
     void messageShown(QDialog* dialog);
+    static QString messageText(const QDialog& dialog);
+    static bool isError(const QDialog& dialog);
 
     Messages handling_;
     bool sawWindow_ = false;
     std::vector<QPointer<QWidget>> windows_;
     QStringList messages_;
+    QStringList errors_;
 };
 
 }  // namespace zentro::host

@@ -151,14 +151,40 @@ bool isEmpty(sqlite3* db, const Location& where, std::string_view database) {
     return empty;
 }
 
-// A new database gets its tables; an existing one is used as it is.
-void createMissingSchemas(sqlite3* db, const Location& where) {
+// An existing database must have every file of its schemas, each with its tables: a
+// missing or emptied file would otherwise come back empty and look like a plant without
+// data. Checked before anything is attached, since attaching creates the file.
+void requireSchemaFiles(const SuiteOpenOptions& options, const Location& where) {
+    if (where.inMemory() || options.createIfMissing) {
+        return;
+    }
+    for (const auto& script : schemaScripts()) {
+        const fs::path file = where.fileOf(script.schema);
+        std::error_code error;
+        if (!fs::exists(file, error)) {
+            fail(where, "the file \"" + file.filename().string() + "\" is missing");
+        }
+        if (fs::file_size(file, error) == 0 || error) {
+            fail(where, "the file \"" + file.filename().string() + "\" is empty");
+        }
+    }
+}
+
+// A new database gets its tables; an existing one is used as it is, and one of its
+// schemas without tables is refused.
+void createMissingSchemas(sqlite3* db, const SuiteOpenOptions& options, const Location& where) {
     execute(db, where, "BEGIN", "main");
     try {
         for (const auto& script : schemaScripts()) {
-            if (isEmpty(db, where, script.schema)) {
-                execute(db, where, std::string(script.sql), script.schema);
+            if (!isEmpty(db, where, script.schema)) {
+                continue;
             }
+            if (!where.inMemory() && !options.createIfMissing) {
+                fail(where, "the file \"" +
+                                fs::path(where.fileOf(script.schema)).filename().string() +
+                                "\" holds no tables");
+            }
+            execute(db, where, std::string(script.sql), script.schema);
         }
         execute(db, where, "COMMIT", "main");
     } catch (...) {
@@ -197,11 +223,12 @@ std::span<const std::string_view> suiteSchemas() {
 sqlite3* openSuiteDatabase(const SuiteOpenOptions& options) {
     const Location where(options);
     prepareFolder(options, where);
+    requireSchemaFiles(options, where);
     Handle db = openMain(where);
     configure(db.get(), where);
     attachSchemas(db.get(), where);
     requireWritable(db.get(), where, options);
-    createMissingSchemas(db.get(), where);
+    createMissingSchemas(db.get(), options, where);
     try {
         createSessionState(db.get());
         registerSequenceFunctions(db.get());

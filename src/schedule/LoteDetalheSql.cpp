@@ -25,7 +25,7 @@ const SqlLines& curralDisponivel() {
         "       R.ID_RECEBIMENTO_GADO,",
         "       R.ID_PROPRIEDADE_RURAL,",
         "       R.ID_ENTIDADE_PROPRIETARIO PECUARISTA_RECEBIMENTO,",
-        "       NVL(P.INSCRICAO_PRODUTOR, '') || ' ('||NVL(P.DESCRICAO, '')||')' "
+        "       COALESCE(P.INSCRICAO_PRODUTOR, '') || ' ('||COALESCE(P.DESCRICAO, '')||')' "
         "PROPRIEDADE_RURAL,",
         "       R.DATA_FECHAMENTO",
         "  FROM ZENTRO_PEC.LOTE_ABATE_CURRAL L,",
@@ -66,7 +66,7 @@ const SqlLines& curralAlocado() {
         "       r.Id_Propriedade_Rural,",
         "       r.id_entidade_proprietario pecuarista_recebimento,",
         "       R.ID_RECEBIMENTO_GADO,",
-        "       NVL(P.INSCRICAO_PRODUTOR, '') || ' ('||NVL(P.DESCRICAO, '')||')'  "
+        "       COALESCE(P.INSCRICAO_PRODUTOR, '') || ' ('||COALESCE(P.DESCRICAO, '')||')'  "
         "PROPRIEDADE_RURAL,",
         "       L.RASTREADO,",
         "       DECODE(L.RASTREADO,0,'Não','Sim') CURRAL_RASTREADO",
@@ -220,7 +220,8 @@ const SqlLines& loteLiberadoFaturamento() {
 std::string pesquisaOrdemCompra(long long company, long long line) {
     const std::string lineText = std::to_string(line);
     return " SELECT /*PRG#3282*/ C.ID_ORDEM_COMPRA_GADO \"Número Ordem Compra\",  "
-           "        NVL(to_char(P.CODIGO_ENTIDADE, '00000000'), '') || ' - ' || NVL(P.NOME, '') "
+           "        COALESCE(to_char(P.CODIGO_ENTIDADE, '00000000'), '') || ' - ' || "
+           "COALESCE(P.NOME, '') "
            "\"Pecuarista\","
            "         C.SITUACAO \"Situação\"    FROM ZENTRO_PEC.ORDEM_COMPRA_GADO C "
            "   LEFT JOIN ZENTRO_VEN.ENTIDADE P ON C.ID_ENTIDADE_PROPRIETARIO = P.ID_ENTIDADE"

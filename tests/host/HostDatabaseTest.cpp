@@ -96,6 +96,38 @@ TEST(HostDatabase, AnUnreadableDatabaseIsRefused) {
     expectRefused(temp.path(), "cannot be opened");
 }
 
+// An existing plant that lost a schema's file, or whose file was emptied, is refused by
+// name: opened, it would look like a plant without data and be filled as one.
+TEST(HostDatabase, AMissingOrEmptySchemaFileIsRefusedByName) {
+    struct Case {
+        const char* name;
+        void (*damage)(const fs::path& file);
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"removed", [](const fs::path& file) { fs::remove(file); }, "is missing"},
+          Case{"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }, "is empty"},
+          Case{"without tables",
+               [](const fs::path& file) {
+                   fs::remove(file);
+                   sqlite3* db = nullptr;
+                   sqlite3_open(file.c_str(), &db);
+                   sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+                   sqlite3_close(db);
+               },
+               "holds no tables"}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        const fs::path folder = temp.path() / "plant";
+        openHostDatabase(folder, kToday);
+        const fs::path file = folder / "ZENTRO_PEC.db";
+        c.damage(file);
+        const auto sizeBefore = fs::exists(file) ? fs::file_size(file) : 0;
+        expectRefused(folder, "\"ZENTRO_PEC.db\" " + std::string(c.says));
+        EXPECT_EQ(fs::exists(file) ? fs::file_size(file) : 0, sizeBefore) << "left as it was";
+    }
+}
+
 TEST(HostDatabase, AFolderThatCannotBeCreatedIsRefusedAndLeavesNothing) {
     TempFolder temp;
     const fs::path blocker = temp.path() / "file";

@@ -108,6 +108,35 @@ TEST(HostProgram, ACompanyTheDatabaseDoesNotHaveIsAOneLineError) {
     expectOneLineError(outcome, "zentro-host: there is no company 99 in the database");
 }
 
+#if ZENTRO_WITH_SCHEDULE_SCREEN
+// Nobody answers an unattended run: the error window of a damaged database is answered
+// as by its OK, its text repeated on standard error, and the run ends as failed.
+TEST(HostProgram, AScreenshotOverADamagedDatabaseAnswersTheErrorAndFails) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "plant";
+    const QStringList library{QStringLiteral("--library"), QStringLiteral(ZENTRO_MODULE_LIBRARY)};
+    const QStringList first{QStringLiteral("--screenshot"), text(temp.path() / "first.png")};
+    ASSERT_EQ(runHostProgram(withDatabase(folder, library + first)).exitCode, kExitOk);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "ZENTRO_PEC.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE LOTE_ABATE_CURRAL", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const Outcome outcome =
+        runHostProgram(withDatabase(folder, library + QStringList{QStringLiteral("--screenshot"),
+                                                                  text(temp.path() / "x.png")}));
+
+    EXPECT_EQ(outcome.exitCode, kExitNoScreen) << outcome.err;
+    const auto lines = hostLines(outcome.err);
+    ASSERT_GE(lines.size(), 2u) << outcome.err;
+    EXPECT_EQ(lines.front().rfind("zentro-host: the module said: ", 0), 0u) << outcome.err;
+    EXPECT_NE(lines.front().find("LOTE_ABATE_CURRAL"), std::string::npos) << outcome.err;
+    EXPECT_EQ(lines.back().rfind("zentro-host: the module reported an error: ", 0), 0u)
+        << outcome.err;
+}
+#endif
+
 TEST(HostProgram, BadOptionsAreOneLineErrors) {
     expectOneLineError(runHostProgram({QStringLiteral("--language"), QStringLiteral("9")}),
                        "zentro-host: --language must be 1, 2 or 3, not \"9\"");

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "host/ModuleWindowWatcher.h"
@@ -51,6 +52,34 @@ TEST_F(ModuleWindowWatcherTest, UnattendedAnswersMessagesAndKeepsTheirTexts) {
     EXPECT_EQ(watcher.messages(),
               QStringList({QStringLiteral("Fechar a escala?"), QStringLiteral("Erro")}));
     EXPECT_FALSE(watcher.sawWindow());
+}
+
+// A window that Esc and reject leave open, as the error window: answered with its OK,
+// its text kept, and counted among the errors with the error boxes.
+class OnlyOk : public QDialog {
+  public:
+    OnlyOk() {
+        setObjectName(QLatin1String(ModuleWindowWatcher::kErrorWindowName));
+        setWindowTitle(QStringLiteral("Erro"));
+        auto* memo = new QPlainTextEdit(QStringLiteral("Tabela inexistente."), this);
+        memo->setReadOnly(true);
+    }
+
+  protected:
+    void reject() override {}
+};
+
+TEST_F(ModuleWindowWatcherTest, UnattendedAnswersAWindowThatOnlyOkClosesAndNotesErrors) {
+    ModuleWindowWatcher watcher(ModuleWindowWatcher::Messages::ClosedAtOnce);
+    OnlyOk errorWindow;
+    EXPECT_EQ(errorWindow.exec(), QDialog::Accepted);
+    QMessageBox::critical(nullptr, QStringLiteral("Erro"), QStringLiteral("Falhou."));
+    QMessageBox::warning(nullptr, QStringLiteral("Advertência"), QStringLiteral("Cuidado."));
+    EXPECT_EQ(watcher.messages(),
+              QStringList({QStringLiteral("Erro: Tabela inexistente."), QStringLiteral("Falhou."),
+                           QStringLiteral("Cuidado.")}));
+    EXPECT_EQ(watcher.errors(), QStringList({QStringLiteral("Erro: Tabela inexistente."),
+                                             QStringLiteral("Falhou.")}));
 }
 
 TEST_F(ModuleWindowWatcherTest, AttendedAModalScreenIsAWindowAndBoxesAreMessages) {

@@ -55,5 +55,22 @@ TEST_F(LotDetailSearchTest, DestinationSearchListsActivePlacesOfOrigin) {
     EXPECT_EQ(codes, (std::set<std::string>{"UE", "SA"}));
 }
 
+// A missing piece of a concatenated column leaves the rest of the text, as Oracle's
+// concatenation does: a farm without a producer registration, an order without an owner.
+TEST_F(LotDetailSearchTest, ConcatenatedColumnsKeepTheirTextWhenAPieceIsMissing) {
+    addPen({.order = orderA_, .owner = ana_, .farm = alfa_});
+    const long long withoutOwner = world_.addOrder({.company = 1, .line = 10});
+    addPen({.order = withoutOwner, .owner = bia_, .farm = beta_});
+    editLot();
+    pens_.AtivaQuery();
+    EXPECT_EQ(pens_.Q_CurralDisponivel().field("PROPRIEDADE_RURAL").asText(), " (Fazenda Alfa)");
+
+    db::Query search(world_.database());
+    search.setText(loteDetalheSql::pesquisaOrdemCompra(1, 10));
+    search.open();
+    ASSERT_TRUE(search.locate("Número Ordem Compra", db::Value(withoutOwner)));
+    EXPECT_EQ(search.field("Pecuarista").asText(), " - ");
+}
+
 }  // namespace
 }  // namespace zentro::schedule::testing
