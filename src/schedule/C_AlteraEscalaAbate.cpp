@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
@@ -81,6 +83,10 @@ void TCF_AlteraEscalaAbate::buildToolBarButtons() {
     b_Exportar_ = button("b_Exportar", "&Exportar", "Exporta Dados para o INAC");
     b_Exportar_->setFixedWidth(kLarguraExportar);
     SpeedButton4_ = button("SpeedButton4", "Fec&har", "Fecha a escala de abate");
+    // Wide enough for the caption of a closed schedule too.
+    const QFontMetrics metrics(SpeedButton4_->font());
+    SpeedButton4_->setFixedWidth(std::max(
+        SpeedButton4_->width(), metrics.horizontalAdvance(QStringLiteral("Desfazer Fechar")) + 12));
     btnSolicitarMonitoramento_ =
         button("btnSolicitarMonitoramento", "Solicitar Monitoramento", "Solicitar Monitoramento");
     btnSolicitarMonitoramento_->setMinimumWidth(140);

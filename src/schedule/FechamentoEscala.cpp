@@ -111,7 +111,7 @@ void FechamentoEscala::fechaEmTransacao() {
     bool enviado = true;
     {
         db::TransactionGuard transacao(database_);
-        runBlock(sql::fecharEscala(), true);
+        executaBloco(sql::fecharEscala(), true);
         clientes_.corvaneAPI->integrarEscalaAbate(selecao_.date,
                                                   IntegracaoEscala::Operacao::tInsere);
         queries_.reopenTestaMetodo();
@@ -165,14 +165,14 @@ void FechamentoEscala::VerificaEscalaIntegrada() {
 
 void FechamentoEscala::reabreEmTransacao() {
     db::TransactionGuard transacao(database_);
-    runBlock(sql::desfazFechamentoEscala(), false);
+    executaBloco(sql::desfazFechamentoEscala(), false);
     clientes_.corvaneAPI->integrarEscalaAbate(selecao_.date, IntegracaoEscala::Operacao::tDelete);
     transacao.commit();
 }
 
 // ---------------------------------------------------------------- statements
 
-void FechamentoEscala::runBlock(const SqlLines& block, bool comPrevisao) {
+void FechamentoEscala::executaBloco(const SqlLines& block, bool comPrevisao) {
     db::Query query(database_);
     query.setSql(block);
     query.param("codigo_empresa") = selecao_.company;

@@ -47,16 +47,13 @@ class FechamentoEscala {
     // Sends the schedule to the traceability service; false when it could not be sent.
     bool IntegraEcoTrace();
 
-    // The lots' query as the lot-number check reads it, for tests.
-    EscalaAbateQueries& queries() noexcept { return queries_; }
-
   private:
     QString dataTexto() const;
     bool carcacasPesadas();
     void verificaNumerosDeLote();
     void fechaEmTransacao();
     void reabreEmTransacao();
-    void runBlock(const SqlLines& block, bool comPrevisao);
+    void executaBloco(const SqlLines& block, bool comPrevisao);
 
     db::Database& database_;
     ui::DialogService& dialogs_;

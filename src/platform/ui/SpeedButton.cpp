@@ -16,8 +16,12 @@ SpeedButton::SpeedButton(const QString& objectName, const QString& caption, QWid
     captionFont.setBold(true);
     setFont(captionFont);
 
+    // Navy while usable; a disabled button keeps the style's greyed caption, so that a
+    // locked command looks locked.
     QPalette navyCaption = palette();
-    navyCaption.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        navyCaption.setColor(group, QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    }
     setPalette(navyCaption);
 }
 

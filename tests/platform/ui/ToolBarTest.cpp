@@ -91,6 +91,9 @@ TEST_F(ToolBarTest, SpeedButtonIsFlatBoldNavyAndNeverTakesFocus) {
     EXPECT_TRUE(novo->autoRaise());
     EXPECT_TRUE(novo->font().bold());
     EXPECT_EQ(novo->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
+    EXPECT_EQ(novo->palette().color(QPalette::Inactive, QPalette::ButtonText), QColor(0, 0, 0x80));
+    // A disabled command looks disabled.
+    EXPECT_NE(novo->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 0x80));
     EXPECT_EQ(novo->toolButtonStyle(), Qt::ToolButtonTextOnly);
 
     showActive();
