@@ -14,6 +14,7 @@ struct OptionSet {
     QCommandLineOption nonModal{QStringLiteral("non-modal")};
     QCommandLineOption library{QStringLiteral("library"), {}, QStringLiteral("PATH")};
     QCommandLineOption screenshot{QStringLiteral("screenshot"), {}, QStringLiteral("FILE")};
+    QCommandLineOption timings{QStringLiteral("timings")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
 };
 
@@ -64,7 +65,7 @@ HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& d
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({set.database, set.language, set.company, set.nonModal, set.library,
-                       set.screenshot, set.help});
+                       set.screenshot, set.timings, set.help});
     if (!parser.parse(arguments)) {
         throw HostError(parser.errorText().toStdString());
     }
@@ -86,6 +87,7 @@ HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& d
         options.company = companyFrom(singleValue(parser, set.company));
     }
     options.modal = !parser.isSet(set.nonModal);
+    options.timings = parser.isSet(set.timings);
     if (parser.isSet(set.screenshot)) {
         options.screenshot = pathFrom(singleValue(parser, set.screenshot));
         options.modal = false;
@@ -104,6 +106,7 @@ QString hostUsage() {
         "  --non-modal       show the screen non-modally; quit when the last window closes\n"
         "  --library PATH    the module library (default: next to this program)\n"
         "  --screenshot FILE show the screen, save a PNG of it to FILE and quit\n"
+        "  --timings         report on standard error where the start-up time went\n"
         "  -h, --help        this text\n");
 }
 

@@ -23,6 +23,8 @@ struct HostOptions {
     std::filesystem::path library;
     // Set: show the screen non-modally, save a picture of it there and quit.
     std::optional<std::filesystem::path> screenshot;
+    // Report on standard error where the start-up time went.
+    bool timings = false;
     bool helpRequested = false;
 };
 
