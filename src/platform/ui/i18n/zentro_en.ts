@@ -246,6 +246,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Slaughter Date</translation>
         </message>
         <message>
+            <source>Data do abate inválida: informe somente a data, no formato dd/mm/aaaa.</source>
+            <translation>Invalid slaughter date: enter the date only, as dd/mm/yyyy.</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Request Date</translation>
         </message>

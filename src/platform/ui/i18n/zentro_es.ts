@@ -246,6 +246,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Fecha de faena</translation>
         </message>
         <message>
+            <source>Data do abate inválida: informe somente a data, no formato dd/mm/aaaa.</source>
+            <translation>Fecha de faena inválida: informe solo la fecha, en el formato dd/mm/aaaa.</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Fecha solicitud</translation>
         </message>
