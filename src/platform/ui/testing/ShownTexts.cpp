@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
@@ -32,8 +33,19 @@ QString pathOf(const QObject& object) {
     return names.join(QLatin1Char('/'));
 }
 
+// A calendar's month and day names come from the locale, which follows the language.
+bool inCalendar(const QObject& object) {
+    for (const QObject* at = &object; at != nullptr; at = at->parent()) {
+        if (qobject_cast<const QCalendarWidget*>(at) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void addProperties(const QObject& object, std::vector<ShownText>& out) {
-    if (isData(object) || (qobject_cast<const QLineEdit*>(&object) != nullptr)) {
+    if (isData(object) || (qobject_cast<const QLineEdit*>(&object) != nullptr) ||
+        inCalendar(object)) {
         return;
     }
     for (const char* property : kProperties) {
@@ -55,7 +67,7 @@ void addProperties(const QObject& object, std::vector<ShownText>& out) {
 void addColumnTitles(const QTableView& view, std::vector<ShownText>& out) {
     // A grid the window keeps hidden for good shows no titles.
     const QAbstractItemModel* model = view.model();
-    if (model == nullptr || view.isHidden()) {
+    if (model == nullptr || view.isHidden() || inCalendar(view)) {
         return;
     }
     for (int column = 0; column < model->columnCount(); ++column) {
