@@ -16,6 +16,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "platform/ui/WindowTranslator.h"
+#include "platform/ui/WindowTexts.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
@@ -80,7 +81,7 @@ void TCF_AlteraEscalaAbate::buildToolBarButtons() {
         return b;
     };
     Panel_ToolBar()->addDivider(QStringLiteral("Template_Separator4"));
-    b_Exportar_ = button("b_Exportar", "&Exportar", "Exporta Dados para o INAC");
+    b_Exportar_ = button("b_Exportar", "E&xportar", "Exporta Dados para o INAC");
     b_Exportar_->setFixedWidth(kLarguraExportar);
     SpeedButton4_ = button("SpeedButton4", "Fec&har", "Fecha a escala de abate");
     // Wide enough for the caption of a closed schedule too.
@@ -88,7 +89,7 @@ void TCF_AlteraEscalaAbate::buildToolBarButtons() {
     SpeedButton4_->setFixedWidth(std::max(
         SpeedButton4_->width(), metrics.horizontalAdvance(QStringLiteral("Desfazer Fechar")) + 12));
     btnSolicitarMonitoramento_ =
-        button("btnSolicitarMonitoramento", "Solicitar Monitoramento", "Solicitar Monitoramento");
+        button("btnSolicitarMonitoramento", "Solicitar &Monitoramento", "Solicitar Monitoramento");
     btnSolicitarMonitoramento_->setMinimumWidth(140);
 }
 
@@ -119,6 +120,8 @@ void TCF_AlteraEscalaAbate::buildSelectionPanel() {
     DBText5_->setObjectName(QStringLiteral("DBText5"));
     DBText6_ = new QLabel(grdFechamento_);
     DBText6_->setObjectName(QStringLiteral("DBText6"));
+    ui::markAsData(*DBText5_);
+    ui::markAsData(*DBText6_);
     closing->addWidget(caption(QStringLiteral("Usuário"), grdFechamento_), 0, 0);
     closing->addWidget(DBText5_, 0, 1);
     closing->addWidget(caption(QStringLiteral("Data"), grdFechamento_), 1, 0);

@@ -6,10 +6,12 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTableView>
 #include <chrono>
 #include <cmath>
@@ -25,6 +27,8 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/ProgressTransferRunner.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/ToolBarStrip.h"
+#include "platform/ui/WindowTexts.h"
 #include "platform/ui/WindowTranslator.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
@@ -72,9 +76,14 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
     prepareScheduleMainTable(MainTable(), UPD_MainTable());
     setCxGridBandTV(grdEscala());
     new ui::DatasetCursorLink(grdEscala()->selectionModel(), DS_MainTable(), *services.errors);
-    connect(DS_MainTable(), &QAbstractItemModel::modelReset, this, [this] {
-        gridLayout_.apply(*grdEscala(), *DS_MainTable(), *grdEscalaDBBandedTableView1());
-    });
+    connect(DS_MainTable(), &QAbstractItemModel::modelReset, this, [this] { aplicaLayoutGrade(); });
+    // A width the user drags is kept for the field, across searches and openings.
+    connect(grdEscalaDBBandedTableView1(), &QHeaderView::sectionResized, this,
+            [this](int logical, int, int width) {
+                if (!aplicandoLayout_ && width > 0 && !grdEscala()->isColumnHidden(logical)) {
+                    gridLayout_.setWidth(DS_MainTable()->fieldName(logical), width);
+                }
+            });
     connect(DS_MainTable(), &ui::DatasetTableModel::currentRowChanged, grdEscala()->viewport(),
             [this] { grdEscala()->viewport()->update(); });
     if (options_.corvaneAPI && options_.ecoTrace) {
@@ -83,10 +92,8 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
         corvaneAPI_ = options_.corvaneAPI(*services.database, *transferencias_);
         ecoTrace_ = options_.ecoTrace(*services.database, *transferencias_);
     }
-    siLang_F_EntryGrid5()->texts().addString(kLoteComCurrais,
-                                             {"Libere os currais do lote antes de excluí-lo.",
-                                              "Libere los corrales del lote antes de borrarlo.",
-                                              "Release the lot's pens before deleting it."});
+    siLang_F_EntryGrid5()->texts().addString(
+        kLoteComCurrais, QStringLiteral("Libere os currais do lote antes de excluí-lo."));
     markUnavailable();
     bindScreenCommands();
     bindMainTableEvents();
@@ -97,6 +104,7 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
         connect(calendar, picked, this, [this] { guard().run([this] { dataConfirmada(); }); });
     }
     FormCreate();
+    abreTamanhoLembrado();
 }
 
 TF_AlteraEscalaAbate::~TF_AlteraEscalaAbate() {
@@ -106,6 +114,11 @@ TF_AlteraEscalaAbate::~TF_AlteraEscalaAbate() {
 }
 
 // ---------------------------------------------------------------- commands and states
+
+ui::Language TF_AlteraEscalaAbate::idioma() const {
+    return services().languages != nullptr ? services().languages->active()
+                                           : ui::Language::Portuguese;
+}
 
 void TF_AlteraEscalaAbate::markUnavailable() {
     std::vector<ui::SpeedButton*> unavailable{B_Print(), b_Exportar(), btnSolicitarMonitoramento()};
@@ -360,12 +373,57 @@ void TF_AlteraEscalaAbate::decideColunasEComandos() {
     const bool monitoramento = !nicePlanet.isNull() && nicePlanet.asInteger() == 1;
     btnSolicitarMonitoramento()->setVisible(monitoramento);
     gridLayout_.setMonitoringBandShown(monitoramento);
-    gridLayout_.apply(*grdEscala(), *DS_MainTable(), *grdEscalaDBBandedTableView1());
+    aplicaLayoutGrade();
 }
 
 void TF_AlteraEscalaAbate::FormClose() {
+    guardaTamanhoEColunas();
     queries_.Q_TestaMetodo().close();
     TCF_AlteraEscalaAbate::FormClose();
+}
+
+// ---------------------------------------------------------------- size and column widths
+
+void TF_AlteraEscalaAbate::aplicaLayoutGrade() {
+    aplicandoLayout_ = true;
+    gridLayout_.apply(*grdEscala(), *DS_MainTable(), *grdEscalaDBBandedTableView1());
+    aplicandoLayout_ = false;
+}
+
+// The user's last size and widths; the first time a size that shows the toolbar and the
+// main columns. Never wider or taller than the screen's free area, never so narrow that
+// the toolbar is cut.
+void TF_AlteraEscalaAbate::abreTamanhoLembrado() {
+    if (!options_.settingsFile.isEmpty()) {
+        memoria_ =
+            ui::WindowMemory(options_.settingsFile, objectName(),
+                             QString::fromStdString(session::UsuarioBanco(*services().database)));
+    }
+    for (const EscalaColumn& column : escalaColumns()) {
+        const QString field = QString::fromUtf8(column.field);
+        if (const auto width = memoria_.columnWidth(field)) {
+            gridLayout_.setWidth(field, *width);
+        }
+    }
+    setMinimumWidth(Panel_ToolBar()->toolBar()->minimumSizeHint().width());
+    QSize size = memoria_.size().value_or(kTamanhoInicial);
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size.expandedTo(minimumSize()));
+}
+
+void TF_AlteraEscalaAbate::guardaTamanhoEColunas() {
+    if (!memoria_.enabled()) {
+        return;
+    }
+    memoria_.setSize(size());
+    for (const EscalaColumn& column : escalaColumns()) {
+        const QString field = QString::fromUtf8(column.field);
+        if (gridLayout_.isShown(field)) {
+            memoria_.setColumnWidth(field, gridLayout_.width(field));
+        }
+    }
 }
 
 bool TF_AlteraEscalaAbate::eventFilter(QObject* watched, QEvent* event) {
@@ -779,7 +837,8 @@ void TF_AlteraEscalaAbate::MainTableAfterScroll(db::DataSet& dataSet) {
 void TF_AlteraEscalaAbate::leEstadoFechamento(db::DataSet& dataSet) {
     escalaFechada_ =
         dataSet.active() && !dataSet.isEmpty() && !dataSet.field("data_fechamento").isNull();
-    SpeedButton4()->setText(escalaFechada_ ? kDesfazerFechar : kFechar);
+    ui::setTranslatedText(*SpeedButton4(), "text", escalaFechada_ ? kDesfazerFechar : kFechar,
+                          idioma());
 }
 
 // The totals and who closed the schedule, as the current row tells them.

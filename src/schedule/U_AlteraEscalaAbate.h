@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/ui/Language.h"
+#include "platform/ui/WindowMemory.h"
 #include "schedule/C_AlteraEscalaAbate.h"
 #include "schedule/ClientesFechamento.h"
 #include "schedule/EscalaAbateQueries.h"
@@ -42,9 +44,17 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
             corvaneAPI;
         std::function<std::unique_ptr<EnvioEcoTrace>(db::Database&, http::TransferRunner&)>
             ecoTrace;
+        // The INI file where the window keeps its size and column widths per user; empty
+        // keeps nothing.
+        QString settingsFile;
     };
 
-    // The captions of SpeedButton4 that tell an open schedule from a closed one.
+    // The size the window opens at the first time, within the screen's free area: room for
+    // the toolbar and the grid's main columns on a 1366x768 screen.
+    static constexpr QSize kTamanhoInicial{1300, 680};
+
+    // The captions of SpeedButton4 for an open and a closed schedule (in Portuguese; shown
+    // in the session's language). Which one shows follows escalaFechada().
     static const QString kFechar;
     static const QString kDesfazerFechar;
     // What an unavailable command says when pointed at.
@@ -131,6 +141,7 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void bindScreenCommands();
     void bindMainTableEvents();
     void markUnavailable();
+    ui::Language idioma() const;
     // Sets a command's state as its rules want it; rights, a missing current lot and
     // availability may still keep it off.
     void setCommand(ui::SpeedButton* button, bool wanted);
@@ -162,8 +173,13 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void executaDetalhe(TF_AlteraEscalaAbateDetalhe& window, QObject* sender);
     void releEscalaNoLote();
     void requireLotWithoutPens();
+    void aplicaLayoutGrade();
+    void abreTamanhoLembrado();
+    void guardaTamanhoEColunas();
 
     Options options_;
+    ui::WindowMemory memoria_;
+    bool aplicandoLayout_ = false;
     EscalaAbateQueries queries_;
     VerificacoesGravacaoLote verificacoes_;
     EscalaGridLayout gridLayout_;

@@ -179,7 +179,7 @@ TEST_F(ScreenSearch, CommandsOfLaterVersionsStayOffAndSaySo) {
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
         EXPECT_EQ(command->toolTip(), TF_AlteraEscalaAbate::kComandoIndisponivel);
     }
-    EXPECT_EQ(screen.b_Exportar()->text(), "&Exportar");
+    EXPECT_EQ(screen.b_Exportar()->text(), "E&xportar");
     EXPECT_EQ(screen.btnSolicitarMonitoramento()->hint(), "Solicitar Monitoramento");
 }
 
