@@ -12,5 +12,6 @@ if(TARGET zentro_schedule_screen)
       screen_wiring_checks_test.cpp
       screen_wiring_detail_test.cpp
       screen_closing_test.cpp
+      screen_print_test.cpp
     LIBS zentro_schedule_screen zentro_suite zentro_ui_testing Qt6::Widgets Qt6::Test)
 endif()

@@ -6,6 +6,7 @@
 #include "CliArguments.h"
 #include "CliError.h"
 #include "DemoDbCommand.h"
+#include "ReportCommand.h"
 #include "ScheduleCommand.h"
 
 namespace zentro::cli {
@@ -32,6 +33,10 @@ struct Dispatch {
     }
     int operator()(const DemoDbArgs& args) const {
         runDemoDb(args, out);
+        return 0;
+    }
+    int operator()(const ReportArgs& args) const {
+        runReport(args, out);
         return 0;
     }
     int operator()(const ClosingArgs& args) const {

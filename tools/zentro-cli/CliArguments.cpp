@@ -103,6 +103,23 @@ ClosingArgs closingArgs(std::vector<std::string> args) {
     return result;
 }
 
+ReportArgs reportArgs(const std::vector<std::string>& args) {
+    const Options options =
+        readOptions(args, 1, {"--db", "--company", "--line", "--date", "--kind", "--pdf"});
+    ReportArgs result;
+    result.folder = required(options, "--db");
+    result.company = wholeNumber(required(options, "--company"), "--company");
+    result.line = wholeNumber(required(options, "--line"), "--line");
+    result.date = slaughterDate(required(options, "--date"));
+    const std::string& kind = required(options, "--kind");
+    if (kind != "previsao" && kind != "recebimento") {
+        throw CliError("unknown kind '" + kind + "': expected previsao or recebimento");
+    }
+    result.previsao = kind == "previsao";
+    result.pdf = required(options, "--pdf");
+    return result;
+}
+
 DemoDbArgs demoDbArgs(const std::vector<std::string>& args) {
     const Options options = readOptions(args, 1, {"--db", "--date"});
     DemoDbArgs result;
@@ -117,7 +134,7 @@ DemoDbArgs demoDbArgs(const std::vector<std::string>& args) {
 
 Command parseArguments(const std::vector<std::string>& args) {
     if (args.empty()) {
-        throw CliError("no command given (schedule, close, reopen, demo-db or help)");
+        throw CliError("no command given (schedule, close, reopen, report, demo-db or help)");
     }
     const std::string& command = args.front();
     if (command == "schedule") {
@@ -128,6 +145,9 @@ Command parseArguments(const std::vector<std::string>& args) {
     }
     if (command == "close" || command == "reopen") {
         return closingArgs(args);
+    }
+    if (command == "report") {
+        return reportArgs(args);
     }
     if (command == "help" || command == "--help" || command == "-h") {
         return HelpArgs{};
@@ -147,6 +167,10 @@ const char* usageText() {
            "      --yes answers its questions Yes (without it nothing is done); its\n"
            "      messages go to standard error, one line each; exit status 1 when the\n"
            "      schedule was not closed or reopened\n"
+           "  zentro-cli report --db DIR --company N --line N --date dd/mm/yyyy"
+           " --kind previsao|recebimento --pdf FILE\n"
+           "      writes the day's schedule report, in the layout the company's configuration\n"
+           "      chooses, to a PDF file; line 0 means all\n"
            "  zentro-cli demo-db --db DIR [--date dd/mm/yyyy]\n"
            "      writes the demo database into DIR, its days around the date (default today)\n";
 }
