@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "BusyDay.h"
+#include "BusyPlant.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "schedule/EscalaAbateQueries.h"
@@ -22,9 +22,7 @@
 namespace {
 
 using namespace zentro;
-using bench::fillBusyDay;
-using bench::kDay;
-using bench::kLots;
+using namespace zentro::bench;
 
 // The plant, the module's connection component on it and the schedule's queries.
 struct Plant {
@@ -33,7 +31,7 @@ struct Plant {
     std::unique_ptr<schedule::EscalaAbateQueries> queries;
 
     Plant() {
-        fillBusyDay(connection.handle());
+        fillBusyPlant(connection.handle());
         database.adoptHandle(connection.handle());
         queries = std::make_unique<schedule::EscalaAbateQueries>(database);
     }

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "BusyDay.h"
+#include "BusyPlant.h"
 #include "framework/FormServices.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatasetTableModel.h"
@@ -45,7 +45,7 @@ struct ScreenOnBusyDay {
     std::unique_ptr<schedule::TF_AlteraEscalaAbate> screen;
 
     ScreenOnBusyDay() {
-        bench::fillBusyDay(connection.handle());
+        bench::fillBusyPlant(connection.handle());
         auto& variables = suite::sessionState(connection.handle()).packageVariables;
         variables["PKG_ZENTRO.EMPRESA"] = "1";
         database.adoptHandle(connection.handle());

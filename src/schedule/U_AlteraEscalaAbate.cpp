@@ -18,6 +18,7 @@
 #include <exception>
 #include <memory>
 
+#include "framework/U_Preview.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBusy.h"
 #include "platform/ui/DatasetCursorLink.h"
@@ -34,7 +35,9 @@
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
 #include "schedule/FechamentoEscala.h"
+#include "schedule/ImprimeEscala.h"
 #include "schedule/U_AlteraEscalaAbateDetalhe.h"
+#include "schedule/U_SelTipoEscalaAbate.h"
 #include "session/CompanyLookups.h"
 #include "session/ServerLookups.h"
 
@@ -121,7 +124,7 @@ ui::Language TF_AlteraEscalaAbate::idioma() const {
 }
 
 void TF_AlteraEscalaAbate::markUnavailable() {
-    std::vector<ui::SpeedButton*> unavailable{B_Print(), b_Exportar(), btnSolicitarMonitoramento()};
+    std::vector<ui::SpeedButton*> unavailable{b_Exportar(), btnSolicitarMonitoramento()};
     if (!corvaneAPI_ || !ecoTrace_) {
         unavailable.push_back(SpeedButton4());
     }
@@ -239,6 +242,36 @@ void TF_AlteraEscalaAbate::AtivaBotoes() {
     }
     // Also with the button hidden: the company chosen later may close its schedules.
     RegraFechamento();
+}
+
+// ---------------------------------------------------------------- printing
+
+void TF_AlteraEscalaAbate::B_PrintClick() {
+    TF_EntryGrid5::B_PrintClick();
+    TF_SelTipoEscalaAbate F_SelTipoEscalaAbate(
+        *services().errors,
+        [this, &F_SelTipoEscalaAbate](TipoRelatorioEscala tipo) {
+            imprimeEscala(tipo, &F_SelTipoEscalaAbate);
+        },
+        this);
+    F_SelTipoEscalaAbate.exec();
+}
+
+void TF_AlteraEscalaAbate::imprimeEscala(TipoRelatorioEscala tipo, QWidget* owner) {
+    const ScheduleSelection escolha = selecao();
+    ImprimeEscala impressao(*services().database, {escolha.date, escolha.company, escolha.line,
+                                                   AdrockDateTimeEdit1()->text()});
+    const std::optional<RelatorioEscala> relatorio = impressao.escolhe(tipo);
+    if (!relatorio) {
+        return;  // a layout outside A to F prints nothing
+    }
+    report::Report& report = impressao.prepara(*relatorio);
+    if (previewer_) {
+        previewer_(report, owner);
+        return;
+    }
+    framework::TF_Preview F_Preview(*services().errors, owner);
+    F_Preview.Execute(report);
 }
 
 // ---------------------------------------------------------------- selection

@@ -13,6 +13,7 @@
 #include "schedule/ClientesFechamento.h"
 #include "schedule/EscalaAbateQueries.h"
 #include "schedule/EscalaGridColumns.h"
+#include "schedule/EscalaLayoutChoice.h"
 #include "schedule/LoteDetalheTela.h"
 #include "schedule/VerificacoesGravacaoLote.h"
 
@@ -20,6 +21,9 @@ class QAbstractButton;
 
 namespace zentro::http {
 class TransferRunner;
+}
+namespace zentro::report {
+class Report;
 }
 
 namespace zentro::schedule {
@@ -133,8 +137,17 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void MainTableBeforeDelete(db::DataSet& dataSet);
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The base's listing, then the print-type dialog and the chosen report's preview.
+    void B_PrintClick() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  public:
+    // Where a chosen report goes; by default the preview window, owned by `owner`.
+    using Previewer = std::function<void(report::Report& report, QWidget* owner)>;
+    void setPreviewer(Previewer previewer) { previewer_ = std::move(previewer); }
+    // Prints the kind chosen in the print-type dialog for the screen's schedule.
+    void imprimeEscala(TipoRelatorioEscala tipo, QWidget* owner);
 
   private:
     void dateEditEvent(QEvent& event);
@@ -183,6 +196,7 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     EscalaAbateQueries queries_;
     VerificacoesGravacaoLote verificacoes_;
     EscalaGridLayout gridLayout_;
+    Previewer previewer_;
     QHash<const QAbstractButton*, bool> wanted_;
     QPointer<TF_AlteraEscalaAbateDetalhe> F_AlteraEscalaAbateDetalhe_;
     long long UltimaSequencia_ = 0;

@@ -16,5 +16,6 @@ if(TARGET zentro_schedule_screen)
       closing_services_fixture.cpp
       screen_window_size_test.cpp
       screen_languages_test.cpp
+      screen_print_test.cpp
     LIBS zentro_schedule_screen zentro_suite zentro_fakes zentro_ui_testing Qt6::Widgets Qt6::Test)
 endif()

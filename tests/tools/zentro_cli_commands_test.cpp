@@ -135,6 +135,17 @@ TEST_F(CliCommands, UnknownCompanyOrLineListsTheValidOnes) {
     EXPECT_EQ(listedLineWorks.status, 0) << listedLineWorks.err;
 }
 
+TEST_F(CliCommands, ReportWritesTheChosenLayoutToPdf) {
+    for (const char* kind : {"recebimento", "previsao"}) {
+        const std::string pdf = folder.str() + "/" + kind + ".pdf";
+        const CliRun printed = run({"report", "--db", folder.str(), "--company", "1", "--line", "0",
+                                    "--date", "15/12/2026", "--kind", kind, "--pdf", pdf});
+        ASSERT_EQ(printed.status, 0) << printed.err;
+        EXPECT_NE(printed.out.find("written to " + pdf), std::string::npos) << printed.out;
+        EXPECT_TRUE(std::filesystem::file_size(pdf) > 0);
+    }
+}
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> args;  // "{db}" stands for the demo folder
@@ -186,7 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    "--date", "32/12/2026"},
                                   2,
                                   "bad date '32/12/2026'"},
-                      FailureCase{"DemoOverExistingData", {"demo-db", "--db", "{db}"}, 1, ""}),
+                      FailureCase{"DemoOverExistingData", {"demo-db", "--db", "{db}"}, 1, ""},
+                      FailureCase{"ReportOfAnEmptyDay",
+                                  {"report", "--db", "{db}", "--company", "1", "--line", "0",
+                                   "--date", "15/06/2020", "--kind", "recebimento", "--pdf",
+                                   "/tmp/never-written.pdf"},
+                                  1,
+                                  "nothing to print for 15/06/2020"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,10 @@
-#include "BusyDay.h"
-
-#include <sqlite3.h>
+#include "BusyPlant.h"
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
 namespace zentro::bench {
-namespace {
 
 void exec(sqlite3* db, const std::string& sql) {
     char* error = nullptr;
@@ -18,6 +15,8 @@ void exec(sqlite3* db, const std::string& sql) {
     }
 }
 
+namespace {
+
 std::string serial(const db::DateTime& date) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.8f", date.toSerial());
@@ -26,9 +25,7 @@ std::string serial(const db::DateTime& date) {
 
 }  // namespace
 
-// One company and line; per lot its own order, reception and four pens, one per
-// category; the day before and after hold as much again.
-void fillBusyDay(sqlite3* db) {
+void fillBusyPlant(sqlite3* db) {
     exec(db, "BEGIN");
     exec(db,
          "INSERT INTO ZENTRO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF) VALUES (1, 'F', '77');"
