@@ -15,8 +15,8 @@
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
-#include "platform/ui/WindowTranslator.h"
 #include "platform/ui/WindowTexts.h"
+#include "platform/ui/WindowTranslator.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
@@ -56,10 +56,9 @@ TCF_AlteraEscalaAbate::TCF_AlteraEscalaAbate(const framework::FormServices& serv
     layout->addWidget(buildGridArea(), 1);
     Panel5_ = new EscalaTotalsPanel(body());
     layout->addWidget(Panel5_);
-    siLang_F_EntryGrid5()->texts().addProperty(QStringLiteral("lblFiltroAtivo"), "text",
-                                               {"Filtro ativo: os totais contam o dia todo",
-                                                "Filtro activo: los totales cuentan el día entero",
-                                                "Filter on: the totals count the whole day"});
+    siLang_F_EntryGrid5()->texts().addProperty(
+        QStringLiteral("lblFiltroAtivo"), "text",
+        QStringLiteral("Filtro ativo: os totais contam o dia todo"));
     siLang_F_EntryGrid5()->apply();
 
     // The plain grid of the browse base stays, unused and hidden.

@@ -350,6 +350,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Filter</translation>
         </message>
         <message>
+            <source>Filtro ativo: os totais contam o dia todo</source>
+            <translation>Filter on: the totals count the whole day</translation>
+        </message>
+        <message>
             <source>Finalizado por</source>
             <translation>Ending with</translation>
         </message>

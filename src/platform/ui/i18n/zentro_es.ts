@@ -350,6 +350,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Filtro</translation>
         </message>
         <message>
+            <source>Filtro ativo: os totais contam o dia todo</source>
+            <translation>Filtro activo: los totales cuentan el día entero</translation>
+        </message>
+        <message>
             <source>Finalizado por</source>
             <translation>Terminado por</translation>
         </message>
