@@ -398,7 +398,8 @@ void tNicePlanetAPI::monitoramentoConsulta(TMonitoramento& m, TResultado& r,
     buscarRecurso("solicitacao_consulta");
     r.jsonRetorno = executarRequisicao(FServicoHost + "/" + codificaSegmento(idSolicitacao), "",
                                        tMetodo::GET, token);
-    const json& primeiro = primeiroElemento(arrayJson(r.jsonRetorno));
+    const json lista = arrayJson(r.jsonRetorno);
+    const json& primeiro = primeiroElemento(lista);
     m.status_servico = textoMembro(primeiro, "status");
     m.status_solicitacao = textoMembro(primeiro, "status_solicitacao");
     m.parecer = textoMembro(primeiro, "parecer");
