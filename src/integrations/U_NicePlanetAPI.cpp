@@ -215,7 +215,8 @@ std::string tNicePlanetAPI::executarRequisicaoArquivo(const std::string& enderec
         }
         // The form's own content type carries its boundary; it is set by the transfer.
         request.verb = http::Verb::Post;
-        for (const auto& [nome, valor] : objetoJson(corpo).items()) {
+        const json membros = objetoJson(corpo);
+        for (const auto& [nome, valor] : membros.items()) {
             if (maiusculas(nome) == "FILE") {
                 const std::string path = valor.is_string() ? valor.get<std::string>() : "";
                 if (arquivoLegivel(path)) {
