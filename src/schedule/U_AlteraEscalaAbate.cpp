@@ -846,8 +846,8 @@ void TF_AlteraEscalaAbate::b_ExportarClick() {
     if (!comando.executar(selecaoPesquisada_.date, selecaoPesquisada_.company, data)) {
         return;
     }
-    for (ui::SpeedButton* button : {B_Novo(), B_Altera(), B_Exclui(), SpeedButton1(),
-                                    SpeedButton3(), b_Exportar()}) {
+    for (ui::SpeedButton* button :
+         {B_Novo(), B_Altera(), B_Exclui(), SpeedButton1(), SpeedButton3(), b_Exportar()}) {
         setCommand(button, false);
     }
 }

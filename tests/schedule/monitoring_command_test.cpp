@@ -22,9 +22,10 @@ struct Lot {
     std::string receptionCar;
 };
 
-class MonitoringWalk : public ::testing::Test {
-  protected:
-    MonitoringWalk() {
+// Farms 10, 20 and 30 of one producer, orders 1 (farm 10) and 2 (farm 20), and a schedule
+// the test fills.
+struct WalkScene {
+    WalkScene() {
         world.producer(5, "501");
         for (long long farm : {10, 20, 30}) {
             world.farm(farm, 5, "CAR-" + std::to_string(farm), std::to_string(500 + farm));
@@ -83,6 +84,8 @@ class MonitoringWalk : public ::testing::Test {
     db::Query schedule;
 };
 
+class MonitoringWalk : public ::testing::Test, protected WalkScene {};
+
 TEST_F(MonitoringWalk, EachRunOfAnOrdersLotsAsksItsFarmsOnce) {
     const Lot a{1, 10, "CAR-10", {}, ""};
     const Lot b{2, 20, "CAR-20", {}, ""};
@@ -114,7 +117,7 @@ TEST_F(MonitoringWalk, ReceptionFarmIsAskedOnlyWhenItIsAnotherFarm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MonitoringWalk fresh;
+        WalkScene fresh;
         fresh.world.producer(7, "701");
         fresh.lots({{1, 10, "CAR-10", c.receptionFarm, "CAR-30"}});
         fresh.walk();
