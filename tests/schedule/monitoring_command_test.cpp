@@ -95,9 +95,10 @@ TEST_F(MonitoringWalk, EachRunOfAnOrdersLotsAsksItsFarmsOnce) {
 
     lots({a, b, a});
     const auto farms = walk();
-    // The first run left an open request of order 1: it is refreshed, twice.
+    // Order 1's open request is refreshed (the fake answers it), then order 2 is asked, then
+    // order 1 again: its newest request is answered now, so a new one is asked.
     EXPECT_EQ(calls(),
-              (std::vector<std::string>{"new 510", "refresh 1001", "new 520", "refresh 1001"}));
+              (std::vector<std::string>{"new 510", "refresh 1001", "new 520", "new 510"}));
     ASSERT_EQ(farms.size(), 3u);
     EXPECT_TRUE(farms[0].atualizacao);
     EXPECT_FALSE(farms[1].atualizacao);
