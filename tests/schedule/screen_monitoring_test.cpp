@@ -12,6 +12,7 @@ namespace {
 class ScreenMonitoring : public ScreenTest {
   protected:
     ScreenMonitoring() {
+        world.addCompany({});
         fakes.start({"niceplanet"});
         const std::string url = fakes.server("niceplanet").url();
         world.exec(
