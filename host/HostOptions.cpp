@@ -16,6 +16,7 @@ struct OptionSet {
     QCommandLineOption screenshot{QStringLiteral("screenshot"), {}, QStringLiteral("FILE")};
     QCommandLineOption freshDemo{QStringLiteral("fresh-demo")};
     QCommandLineOption fakeServices{QStringLiteral("fake-services")};
+    QCommandLineOption timings{QStringLiteral("timings")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
 };
 
@@ -66,7 +67,7 @@ HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& d
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({set.database, set.language, set.company, set.nonModal, set.library,
-                       set.screenshot, set.freshDemo, set.fakeServices, set.help});
+                       set.screenshot, set.freshDemo, set.fakeServices, set.timings, set.help});
     if (!parser.parse(arguments)) {
         throw HostError(parser.errorText().toStdString());
     }
@@ -90,6 +91,7 @@ HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& d
     options.modal = !parser.isSet(set.nonModal);
     options.freshDemo = parser.isSet(set.freshDemo);
     options.fakeServices = parser.isSet(set.fakeServices);
+    options.timings = parser.isSet(set.timings);
     if (parser.isSet(set.screenshot)) {
         options.screenshot = pathFrom(singleValue(parser, set.screenshot));
         options.modal = false;
@@ -111,6 +113,7 @@ QString hostUsage() {
         "  --fresh-demo      replace a demo database whose creation was interrupted\n"
         "  --fake-services   run the fake outside services in this process on 127.0.0.1, at\n"
         "                    the registry's ports (or free ones, the registry pointed at them)\n"
+        "  --timings         report on standard error where the start-up time went\n"
         "  -h, --help        this text\n");
 }
 

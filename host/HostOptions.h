@@ -27,6 +27,8 @@ struct HostOptions {
     bool freshDemo = false;
     // Run the fake outside services in this process, at the ports of the registry.
     bool fakeServices = false;
+    // Report on standard error where the start-up time went.
+    bool timings = false;
     bool helpRequested = false;
 };
 

@@ -14,6 +14,7 @@
 #include "host/ScreenshotTaker.h"
 #include "host/SessionRows.h"
 #include "platform/db/Database.h"
+#include "host/StartupTimings.h"
 #include "suite/SessionState.h"
 #include "suite/SuiteDriver.h"
 
@@ -24,8 +25,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* kLibraryFile = "libzentro_escala_abate.so";
-// Long enough for the screen's first search over the demo day and its painting.
-constexpr auto kScreenshotSettle = 500ms;
+// The longest the host waits for the schedule's first paint before it takes the picture.
+constexpr auto kFirstPaintLimit = 10s;
 
 // LibExit runs whatever way the run ends, and the module's windows deleted later are
 // gone before the library is unloaded.
@@ -51,15 +52,20 @@ HostError noScreen(const ModuleWindowWatcher& watcher) {
     return HostError(message, kExitNoScreen);
 }
 
+// The screen searches while it is shown; the picture is taken once it has painted.
 void takeScreenshot(const ModuleLibrary& library, const ModuleWindowWatcher& watcher,
-                    const fs::path& file) {
+                    const fs::path& file, StartupTimings& timings) {
     library.Ex_F_AlteraEscalaAbate(false);
-    processEventsFor(kScreenshotSettle);
+    timings.mark("show and first search");
     QWidget* window = watcher.visibleWindow();
     if (window == nullptr) {
         throw noScreen(watcher);
     }
+    if (waitForFirstPaint(*window, kFirstPaintLimit)) {
+        timings.markFirstPaint();
+    }
     saveScreenshot(*window, file);
+    timings.mark("screenshot");
     window->close();
     // Answered unattended: the person reading the picture should know what was said.
     for (const QString& message : watcher.messages()) {
@@ -81,15 +87,17 @@ void showSchedule(const ModuleLibrary& library, const ModuleWindowWatcher& watch
     }
 }
 
-void runModule(const ModuleLibrary& library, const HostOptions& options, sqlite3* connection) {
+void runModule(const ModuleLibrary& library, const HostOptions& options, sqlite3* connection,
+               StartupTimings& timings) {
     LibExitGuard exitGuard(library);
     const bool unattended = options.screenshot.has_value();
     ModuleWindowWatcher watcher(unattended ? ModuleWindowWatcher::Messages::ClosedAtOnce
                                            : ModuleWindowWatcher::Messages::LeftToTheUser);
     QApplication::setQuitOnLastWindowClosed(!unattended);
     library.DBSync(connection);
+    timings.mark("DBSync");
     if (unattended) {
-        takeScreenshot(library, watcher, *options.screenshot);
+        takeScreenshot(library, watcher, *options.screenshot, timings);
     } else {
         showSchedule(library, watcher, options.modal);
     }
@@ -137,9 +145,10 @@ std::unique_ptr<fakes::FakeServices> startFakeServices(sqlite3* handle) {
 
 }  // namespace
 
-int runHost(const HostOptions& options, const db::DateTime& today) {
+int runHost(const HostOptions& options, const db::DateTime& today, StartupTimings& timings) {
     suite::SuiteConnection database =
         openHostDatabase(options.databaseFolder, today, options.freshDemo);
+    timings.mark("open database");
     std::unique_ptr<fakes::FakeServices> fakeServices;
     if (options.fakeServices) {
         fakeServices = startFakeServices(database.handle());
@@ -148,8 +157,13 @@ int runHost(const HostOptions& options, const db::DateTime& today) {
     writeSessionRows(database.handle(), {fs::absolute(options.databaseFolder),
                                          suite::sessionState(database.handle()).user,
                                          options.company, options.language});
+    timings.mark("session");
     const ModuleLibrary library(options.library);
-    runModule(library, options, database.handle());
+    timings.mark("load library");
+    runModule(library, options, database.handle(), timings);
+    if (options.timings) {
+        timings.report(std::cerr);
+    }
     return kExitOk;
 }
 

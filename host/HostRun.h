@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "host/HostOptions.h"
+#include "host/StartupTimings.h"
 #include "platform/db/DateTime.h"
 
 namespace zentro::host {
@@ -15,6 +16,6 @@ std::filesystem::path defaultLibraryPath(const std::filesystem::path& programFol
 // session and writes its rows, loads the library, calls DBSync, opens the schedule as
 // the options ask, then LibExit, unloads the library and closes the database. Needs
 // the QApplication. Answers the exit code; throws HostError for what stops the run.
-int runHost(const HostOptions& options, const db::DateTime& today);
+int runHost(const HostOptions& options, const db::DateTime& today, StartupTimings& timings);
 
 }  // namespace zentro::host

@@ -15,4 +15,8 @@ void saveScreenshot(QWidget& window, const std::filesystem::path& file);
 // search, its timers and its painting run.
 void processEventsFor(std::chrono::milliseconds period);
 
+// Runs the event loop until the window has painted itself once, at most `limit`; answers
+// whether it did.
+bool waitForFirstPaint(QWidget& window, std::chrono::milliseconds limit);
+
 }  // namespace zentro::host

@@ -7,6 +7,7 @@
 #include "host/HostError.h"
 #include "host/HostOptions.h"
 #include "host/HostRun.h"
+#include "host/StartupTimings.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ zentro::host::HostDefaults hostDefaults() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    zentro::host::StartupTimings timings;
     QApplication application(argc, argv);
+    timings.mark("Qt start");
     QApplication::setApplicationName(QStringLiteral("zentro-host"));
     try {
         const auto options =
@@ -34,7 +37,7 @@ int main(int argc, char* argv[]) {
             std::cout << zentro::host::hostUsage().toStdString();
             return zentro::host::kExitOk;
         }
-        return zentro::host::runHost(options, zentro::host::localToday());
+        return zentro::host::runHost(options, zentro::host::localToday(), timings);
     } catch (const zentro::host::HostError& error) {
         std::cerr << "zentro-host: " << oneLine(error.what()) << std::endl;
         return error.exitCode();

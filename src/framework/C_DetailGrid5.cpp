@@ -122,31 +122,25 @@ void TF_DetailGrid5::buildMenus() {
 
 void TF_DetailGrid5::buildTexts() {
     ui::Translations& texts = siLang_->texts();
-    addCommandTexts(texts, {"B_Novo", "Novo1"}, {"&Novo", "&Nuevo", "&New"});
-    addCommandTexts(texts, {"B_Grava", "Grava1"}, ui::TranslatedText::portugueseOnly("&Grava"));
-    addCommandTexts(texts, {"B_Sair", "Sair1"}, {"&Sair", "&Salir", "E&xit"});
-    addCommandTexts(texts, {"Adiciona1"}, {"&Adiciona", "&Añade", "&Adds"});
-    addCommandTexts(texts, {"Modifica1"}, ui::TranslatedText::portugueseOnly("&Modifica"));
-    addCommandTexts(texts, {"Exclui1"}, {"&Exclui", "&Borra", "&Delete"});
-    texts.addString(
-        QStringLiteral("IDS_0"),
-        {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
-    texts.addString(QStringLiteral("IDS_1"), {"Dados alterados. Deseja gravar o registro?",
-                                              "Desea gravar el registro?", "Do you save record?"});
+    addCommandTexts(texts, {"B_Novo", "Novo1"}, QStringLiteral("&Novo"));
+    addCommandTexts(texts, {"B_Grava", "Grava1"}, QStringLiteral("&Grava"));
+    addCommandTexts(texts, {"B_Sair", "Sair1"}, QStringLiteral("&Sair"));
+    addCommandTexts(texts, {"Adiciona1"}, QStringLiteral("&Adiciona"));
+    addCommandTexts(texts, {"Modifica1"}, QStringLiteral("&Modifica"));
+    addCommandTexts(texts, {"Exclui1"}, QStringLiteral("&Exclui"));
+    texts.addString(QStringLiteral("IDS_0"), QStringLiteral("Deseja excluir registro?"));
+    texts.addString(QStringLiteral("IDS_1"),
+                    QStringLiteral("Dados alterados. Deseja gravar o registro?"));
     // The refusals of a save or delete the user has no right to.
-    texts.addString(QStringLiteral("IDS_2"), {"Usuário sem permissão para incluir registros.",
-                                              "Usuario sin permiso para añadir registros.",
-                                              "User is not allowed to add records."});
-    texts.addString(QStringLiteral("IDS_3"), {"Usuário sem permissão para alterar registros.",
-                                              "Usuario sin permiso para modificar registros.",
-                                              "User is not allowed to change records."});
-    texts.addString(QStringLiteral("IDS_4"), {"Usuário sem permissão para excluir registros.",
-                                              "Usuario sin permiso para borrar registros.",
-                                              "User is not allowed to delete records."});
-    texts.addString(QStringLiteral("IDS_5"),
-                    {"O registro não está em inclusão nem em alteração. Nada foi gravado.",
-                     "El registro no está en inclusión ni en modificación. No se grabó nada.",
-                     "The record is not being added or changed. Nothing was saved."});
+    texts.addString(QStringLiteral("IDS_2"),
+                    QStringLiteral("Usuário sem permissão para incluir registros."));
+    texts.addString(QStringLiteral("IDS_3"),
+                    QStringLiteral("Usuário sem permissão para alterar registros."));
+    texts.addString(QStringLiteral("IDS_4"),
+                    QStringLiteral("Usuário sem permissão para excluir registros."));
+    texts.addString(
+        QStringLiteral("IDS_5"),
+        QStringLiteral("O registro não está em inclusão nem em alteração. Nada foi gravado."));
     siLang_->apply();
 }
 

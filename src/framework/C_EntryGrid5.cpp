@@ -138,17 +138,16 @@ void TF_EntryGrid5::buildMenu() {
 
 void TF_EntryGrid5::buildTexts() {
     ui::Translations& texts = siLang_->texts();
-    addCommandTexts(texts, {"B_Novo", "Novo1"}, {"&Novo", "&Nuevo", "&New"});
-    addCommandTexts(texts, {"B_Altera", "Altera1"}, {"&Altera", "&Edita", "&Edit"});
-    addCommandTexts(texts, {"B_Exclui", "Exclui1"}, {"&Exclui", "&Borra", "&Delete"});
-    addCommandTexts(texts, {"B_Localiza"}, {"&Localiza", "En&contra", "&Find"});
-    addCommandTexts(texts, {"B_Pesquisa_Principal"},
-                    ui::TranslatedText::portugueseOnly("&Pesquisa"));
-    addCommandTexts(texts, {"B_Filtro", "Filtro1"}, {"&Filtro", "&Filtro", "&Filter"});
-    addCommandTexts(texts, {"B_Print", "Imprime1"}, {"&Imprime", "&Imprime", "&Print"});
-    addCommandTexts(texts, {"B_Sair", "Sair1"}, {"&Sair", "&Salir", "E&xit"});
+    addCommandTexts(texts, {"B_Novo", "Novo1"}, QStringLiteral("&Novo"));
+    addCommandTexts(texts, {"B_Altera", "Altera1"}, QStringLiteral("&Altera"));
+    addCommandTexts(texts, {"B_Exclui", "Exclui1"}, QStringLiteral("&Exclui"));
+    addCommandTexts(texts, {"B_Localiza"}, QStringLiteral("&Localiza"));
+    addCommandTexts(texts, {"B_Pesquisa_Principal"}, QStringLiteral("&Pesquisa"));
+    addCommandTexts(texts, {"B_Filtro", "Filtro1"}, QStringLiteral("&Filtro"));
+    addCommandTexts(texts, {"B_Print", "Imprime1"}, QStringLiteral("&Imprime"));
+    addCommandTexts(texts, {"B_Sair", "Sair1"}, QStringLiteral("&Sair"));
     // The listing title is this prefix followed by the caption: each ends with a space.
-    texts.addString(QStringLiteral("IDS_0"), {"Listagem ", "Listado ", "Report "});
+    texts.addString(QStringLiteral("IDS_0"), QStringLiteral("Listagem "));
     siLang_->apply();
 }
 

@@ -10,9 +10,9 @@ namespace zentro::framework {
 // One caption for a command in every place it is offered: its button and the menu
 // items that repeat it.
 inline void addCommandTexts(ui::Translations& texts, std::initializer_list<const char*> names,
-                            const ui::TranslatedText& text) {
+                            const QString& portuguese) {
     for (const char* name : names) {
-        texts.addProperty(QString::fromUtf8(name), "text", text);
+        texts.addProperty(QString::fromUtf8(name), "text", portuguese);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "platform/ui/WindowTexts.h"
 #include "platform/ui/WindowTranslator.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
@@ -55,10 +56,9 @@ TCF_AlteraEscalaAbate::TCF_AlteraEscalaAbate(const framework::FormServices& serv
     layout->addWidget(buildGridArea(), 1);
     Panel5_ = new EscalaTotalsPanel(body());
     layout->addWidget(Panel5_);
-    siLang_F_EntryGrid5()->texts().addProperty(QStringLiteral("lblFiltroAtivo"), "text",
-                                               {"Filtro ativo: os totais contam o dia todo",
-                                                "Filtro activo: los totales cuentan el día entero",
-                                                "Filter on: the totals count the whole day"});
+    siLang_F_EntryGrid5()->texts().addProperty(
+        QStringLiteral("lblFiltroAtivo"), "text",
+        QStringLiteral("Filtro ativo: os totais contam o dia todo"));
     siLang_F_EntryGrid5()->apply();
 
     // The plain grid of the browse base stays, unused and hidden.
@@ -80,7 +80,7 @@ void TCF_AlteraEscalaAbate::buildToolBarButtons() {
         return b;
     };
     Panel_ToolBar()->addDivider(QStringLiteral("Template_Separator4"));
-    b_Exportar_ = button("b_Exportar", "&Exportar", "Exporta Dados para o INAC");
+    b_Exportar_ = button("b_Exportar", "E&xportar", "Exporta Dados para o INAC");
     b_Exportar_->setFixedWidth(kLarguraExportar);
     SpeedButton4_ = button("SpeedButton4", "Fec&har", "Fecha a escala de abate");
     // Wide enough for the caption of a closed schedule too.
@@ -88,7 +88,7 @@ void TCF_AlteraEscalaAbate::buildToolBarButtons() {
     SpeedButton4_->setFixedWidth(std::max(
         SpeedButton4_->width(), metrics.horizontalAdvance(QStringLiteral("Desfazer Fechar")) + 12));
     btnSolicitarMonitoramento_ =
-        button("btnSolicitarMonitoramento", "Solicitar Monitoramento", "Solicitar Monitoramento");
+        button("btnSolicitarMonitoramento", "Solicitar &Monitoramento", "Solicitar Monitoramento");
     btnSolicitarMonitoramento_->setMinimumWidth(140);
 }
 
@@ -119,6 +119,8 @@ void TCF_AlteraEscalaAbate::buildSelectionPanel() {
     DBText5_->setObjectName(QStringLiteral("DBText5"));
     DBText6_ = new QLabel(grdFechamento_);
     DBText6_->setObjectName(QStringLiteral("DBText6"));
+    ui::markAsData(*DBText5_);
+    ui::markAsData(*DBText6_);
     closing->addWidget(caption(QStringLiteral("Usuário"), grdFechamento_), 0, 0);
     closing->addWidget(DBText5_, 0, 1);
     closing->addWidget(caption(QStringLiteral("Data"), grdFechamento_), 1, 0);

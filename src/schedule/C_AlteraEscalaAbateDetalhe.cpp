@@ -11,6 +11,7 @@
 
 #include "framework/DetailDataEdit.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/WindowTexts.h"
 
 namespace zentro::schedule {
 namespace {
@@ -27,6 +28,7 @@ QTableView* penGrid(const char* name, QWidget* parent) {
 QLabel* shown(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromUtf8(name));
+    ui::markAsData(*label);
     return label;
 }
 

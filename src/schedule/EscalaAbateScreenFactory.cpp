@@ -4,6 +4,7 @@
 #include "schedule/CorvaneEscala.h"
 #include "schedule/EcoTraceEscala.h"
 #include "schedule/U_AlteraEscalaAbate.h"
+#include "session/ModuleSettings.h"
 
 namespace zentro::schedule {
 
@@ -15,6 +16,7 @@ std::unique_ptr<QDialog> createScheduleScreen(QWidget* owner) {
     options.ecoTrace = [](db::Database& database, http::TransferRunner& transferencias) {
         return std::make_unique<EcoTraceEscala>(database, transferencias);
     };
+    options.settingsFile = QString::fromStdString(session::windowStateFile());
     return std::make_unique<TF_AlteraEscalaAbate>(framework::FormServices::fromModule(),
                                                   std::move(options), owner);
 }

@@ -10,6 +10,16 @@ EscalaBandedHeader::EscalaBandedHeader(QWidget* parent) : QHeaderView(Qt::Horizo
     setHighlightSections(false);
 }
 
+QString EscalaBandedHeader::shownBandCaption(int band) const {
+    const QString caption = bandCaptions_.value(band);
+    return wording_ && !caption.isEmpty() ? wording_(caption) : caption;
+}
+
+void EscalaBandedHeader::setWording(Wording wording) {
+    wording_ = std::move(wording);
+    viewport()->update();
+}
+
 void EscalaBandedHeader::setBandCaptions(const QStringList& captions) {
     bandCaptions_ = captions;
     updateGeometry();
@@ -72,7 +82,7 @@ void EscalaBandedHeader::paintBand(QPainter& painter, int band) const {
     initStyleOption(&option);
     option.rect = rect;
     option.section = 0;
-    option.text = bandCaptions_.value(band);
+    option.text = shownBandCaption(band);
     option.textAlignment = Qt::AlignCenter;
     option.position = QStyleOptionHeader::Middle;
     style()->drawControl(QStyle::CE_Header, &option, &painter, this);

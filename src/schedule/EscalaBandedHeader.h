@@ -4,11 +4,13 @@
 #include <QMap>
 #include <QStringList>
 
+#include "platform/ui/WindowTexts.h"
+
 namespace zentro::schedule {
 
 // A column header with a band row above the column titles: each band spans the visible
 // columns that belong to it and shows its caption (a band may have none).
-class EscalaBandedHeader : public QHeaderView {
+class EscalaBandedHeader : public QHeaderView, public ui::TranslatableTexts {
     Q_OBJECT
 
   public:
@@ -16,6 +18,9 @@ class EscalaBandedHeader : public QHeaderView {
 
     void setBandCaptions(const QStringList& captions);
     QStringList bandCaptions() const { return bandCaptions_; }
+    // A band's caption as shown, in the wording given.
+    QString shownBandCaption(int band) const;
+    void setWording(Wording wording) override;
     // Which band a column (logical index) belongs to; columns without one draw none.
     void setColumnBands(QMap<int, int> bandOfColumn);
     int bandOf(int logicalIndex) const { return bandOfColumn_.value(logicalIndex, -1); }
@@ -34,6 +39,7 @@ class EscalaBandedHeader : public QHeaderView {
 
     QStringList bandCaptions_;
     QMap<int, int> bandOfColumn_;
+    Wording wording_;
 };
 
 }  // namespace zentro::schedule

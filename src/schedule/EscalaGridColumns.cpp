@@ -9,29 +9,29 @@ namespace zentro::schedule {
 
 const std::vector<EscalaColumn>& escalaColumns() {
     static const std::vector<EscalaColumn> columns = {
-        {kBandaPrincipal, "Linha Produção", "ID_LINHA_PRODUCAO", true},
-        {kBandaPrincipal, "Sequência", "SEQUENCIA", true},
-        {kBandaPrincipal, "Lote", "NUMERO_LOTE", true},
-        {kBandaPrincipal, "Local", "CURRAL", true},
-        {kBandaPrincipal, "O.C", "ID_ORDEM_COMPRA_GADO", true},
-        {kBandaPrincipal, "Pecuarista", "PECUARISTA", true},
-        {kBandaPrincipal, "Observação", "OBSERVACAO_RECEBIMENTO", true},
-        {kBandaPrincipal, "Propriodade Rural", "PROCEDENCIA", true},
-        {kBandaPrincipal, "Espécie", "ESPECIE", true},
-        {kBandaPrincipal, "Quantidade", "QUANTIDADE_PREVISTA", false},
-        {kBandaPrincipal, "Quantidade", "QUANTIDADE", true},
-        {kBandaPrincipal, "Status", "Status", true},
-        {kBandaPrincipal, "Rastreado", "LOTE_RASTREAO", true},
-        {kBandaPrincipal, "Procedência", "SIGLA", true},
-        {kBandaPrincipal, "Previsão Início", "PREVISAO_INICIO", true},
+        {kBandaPrincipal, "Linha Produção", "ID_LINHA_PRODUCAO", true, 95},
+        {kBandaPrincipal, "Sequência", "SEQUENCIA", true, 70},
+        {kBandaPrincipal, "Lote", "NUMERO_LOTE", true, 50},
+        {kBandaPrincipal, "Local", "CURRAL", true, 70},
+        {kBandaPrincipal, "O.C", "ID_ORDEM_COMPRA_GADO", true, 55},
+        {kBandaPrincipal, "Pecuarista", "PECUARISTA", true, 170},
+        {kBandaPrincipal, "Observação", "OBSERVACAO_RECEBIMENTO", true, 120},
+        {kBandaPrincipal, "Propriodade Rural", "PROCEDENCIA", true, 150},
+        {kBandaPrincipal, "Espécie", "ESPECIE", true, 70},
+        {kBandaPrincipal, "Quantidade", "QUANTIDADE_PREVISTA", false, 80},
+        {kBandaPrincipal, "Quantidade", "QUANTIDADE", true, 80},
+        {kBandaPrincipal, "Status", "Status", true, 80},
+        {kBandaPrincipal, "Rastreado", "LOTE_RASTREAO", true, 75},
+        {kBandaPrincipal, "Procedência", "SIGLA", true, 85},
+        {kBandaPrincipal, "Previsão Início", "PREVISAO_INICIO", true, 110},
         // Read by the colour rule only.
-        {kBandaPrincipal, "", "INICIO_ABATE_LIBERADO", false},
-        {kBandaMonitoramento, "Solicitação", "id_solicitacao", true},
-        {kBandaMonitoramento, "Status Solicitação", "descricao_solicitacao", true},
-        {kBandaMonitoramento, "Data Solicitação", "data_solicitacao", true},
-        {kBandaMonitoramento, "Número TAC", "ID_MONITORAMENTO", true},
-        {kBandaMonitoramento, "Status TAC", "DESCRICAO_MONITORAMENTO", true},
-        {kBandaMonitoramento, "Mensagem Retorno", "MENSAGEM", true},
+        {kBandaPrincipal, "", "INICIO_ABATE_LIBERADO", false, 80},
+        {kBandaMonitoramento, "Solicitação", "id_solicitacao", true, 80},
+        {kBandaMonitoramento, "Status Solicitação", "descricao_solicitacao", true, 130},
+        {kBandaMonitoramento, "Data Solicitação", "data_solicitacao", true, 110},
+        {kBandaMonitoramento, "Número TAC", "ID_MONITORAMENTO", true, 90},
+        {kBandaMonitoramento, "Status TAC", "DESCRICAO_MONITORAMENTO", true, 130},
+        {kBandaMonitoramento, "Mensagem Retorno", "MENSAGEM", true, 200},
     };
     return columns;
 }
@@ -58,6 +58,25 @@ bool EscalaGridLayout::isShown(const QString& field) const {
     return false;
 }
 
+int EscalaGridLayout::width(const QString& field) const {
+    const QString key = field.toUpper();
+    if (const auto set = widths_.find(key); set != widths_.end()) {
+        return *set;
+    }
+    for (const EscalaColumn& column : escalaColumns()) {
+        if (key == QString::fromUtf8(column.field).toUpper()) {
+            return column.width;
+        }
+    }
+    return EscalaColumn{}.width;
+}
+
+void EscalaGridLayout::setWidth(const QString& field, int width) {
+    if (width > 0) {
+        widths_.insert(field.toUpper(), width);
+    }
+}
+
 void EscalaGridLayout::apply(QTableView& view, ui::DatasetTableModel& model,
                              EscalaBandedHeader& header) const {
     for (int section = 0; section < model.columnCount(); ++section) {
@@ -78,6 +97,9 @@ void EscalaGridLayout::apply(QTableView& view, ui::DatasetTableModel& model,
         bands.insert(logical, column.band);
         header.moveSection(header.visualIndex(logical), visual++);
         view.setColumnHidden(logical, !isShown(field));
+        if (isShown(field)) {
+            view.setColumnWidth(logical, width(field));
+        }
     }
     header.setColumnBands(bands);
 }

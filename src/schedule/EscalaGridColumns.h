@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <vector>
@@ -14,12 +15,14 @@ namespace zentro::schedule {
 
 class EscalaBandedHeader;
 
-// One column of the schedule grid: its band, its title and the field it shows.
+// One column of the schedule grid: its band, its title, the field it shows and its width
+// until the user sets one.
 struct EscalaColumn {
     int band;
     const char* caption;
     const char* field;
     bool shown;
+    int width = 80;
 };
 
 inline constexpr int kBandaPrincipal = 0;
@@ -40,14 +43,18 @@ class EscalaGridLayout {
     QString pensCaption() const { return pensCaption_; }
     void setMonitoringBandShown(bool shown) { monitoringBand_ = shown; }
     bool monitoringBandShown() const noexcept { return monitoringBand_; }
+    // A column's width: the one set, else the grid's default for the field.
+    int width(const QString& field) const;
+    void setWidth(const QString& field, int width);
 
-    // Titles, order, visibility and bands of the view's columns; fields the grid does not
-    // list are hidden.
+    // Titles, order, visibility, widths and bands of the view's columns; fields the grid
+    // does not list are hidden.
     void apply(QTableView& view, ui::DatasetTableModel& model, EscalaBandedHeader& header) const;
 
   private:
     QSet<QString> shownOverride_;
     QSet<QString> hiddenOverride_;
+    QHash<QString, int> widths_;
     QString pensCaption_ = QStringLiteral("Local");
     bool monitoringBand_ = false;
 };

@@ -172,6 +172,7 @@ std::unique_ptr<report::Report> criaListagem(const ListagemEscala& listagem,
     report->setOrientation(QPageLayout::Landscape);
     report->setMarginsMm({kMargin, kMargin, kMargin, kMargin});
     report->setRows(linhas);
+    report->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const double width = report->printableWidthMm();
     const std::vector<Placed> placed = place(listagem);
     addHeader(*report, listagem, impressao, placed, width);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "platform/db/DataSet.h"
+#include "platform/ui/WindowTexts.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaColourRule.h"
 
@@ -70,6 +71,7 @@ QLabel* EscalaTotalsPanel::addTotal(const QString& caption, const QString& field
     auto* layout = static_cast<QHBoxLayout*>(this->layout());
     QLabel* title = addCaption(QStringLiteral("lbl") + field, caption, kNavy);
     QLabel* value = addCaption(field, QString(), kNavy);
+    ui::markAsData(*value);
     value->setMinimumWidth(60);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(title);

@@ -46,6 +46,10 @@ report::Report& ImprimeEscala::prepara(RelatorioEscala relatorio) {
     rows_.reset();
     dataset_.close();
     dataset_.setText(statement);
+    if (dataset == DatasetEscala::Q_EscalaAbate_Prev) {
+        // The date parameter comes back as a column the engine cannot type.
+        dataset_.declareField("P_DATA_ABATE", db::FieldType::DateTime);
+    }
     dataset_.param("DATA_ABATE") = selecao_.data.dateOnly();
     dataset_.param("CODIGO_EMPRESA") = selecao_.empresa;
     dataset_.param("ID_LINHA_PRODUCAO") = selecao_.linha;

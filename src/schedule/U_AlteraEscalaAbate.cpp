@@ -6,16 +6,19 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTableView>
 #include <chrono>
 #include <cmath>
 #include <exception>
 #include <memory>
 
+#include "framework/U_Preview.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBusy.h"
 #include "platform/ui/DatasetCursorLink.h"
@@ -25,12 +28,16 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/ProgressTransferRunner.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/ToolBarStrip.h"
+#include "platform/ui/WindowTexts.h"
 #include "platform/ui/WindowTranslator.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
 #include "schedule/FechamentoEscala.h"
+#include "schedule/ImprimeEscala.h"
 #include "schedule/U_AlteraEscalaAbateDetalhe.h"
+#include "schedule/U_SelTipoEscalaAbate.h"
 #include "session/CompanyLookups.h"
 #include "session/ServerLookups.h"
 
@@ -72,9 +79,14 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
     prepareScheduleMainTable(MainTable(), UPD_MainTable());
     setCxGridBandTV(grdEscala());
     new ui::DatasetCursorLink(grdEscala()->selectionModel(), DS_MainTable(), *services.errors);
-    connect(DS_MainTable(), &QAbstractItemModel::modelReset, this, [this] {
-        gridLayout_.apply(*grdEscala(), *DS_MainTable(), *grdEscalaDBBandedTableView1());
-    });
+    connect(DS_MainTable(), &QAbstractItemModel::modelReset, this, [this] { aplicaLayoutGrade(); });
+    // A width the user drags is kept for the field, across searches and openings.
+    connect(grdEscalaDBBandedTableView1(), &QHeaderView::sectionResized, this,
+            [this](int logical, int, int width) {
+                if (!aplicandoLayout_ && width > 0 && !grdEscala()->isColumnHidden(logical)) {
+                    gridLayout_.setWidth(DS_MainTable()->fieldName(logical), width);
+                }
+            });
     connect(DS_MainTable(), &ui::DatasetTableModel::currentRowChanged, grdEscala()->viewport(),
             [this] { grdEscala()->viewport()->update(); });
     if (options_.corvaneAPI && options_.ecoTrace) {
@@ -83,10 +95,8 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
         corvaneAPI_ = options_.corvaneAPI(*services.database, *transferencias_);
         ecoTrace_ = options_.ecoTrace(*services.database, *transferencias_);
     }
-    siLang_F_EntryGrid5()->texts().addString(kLoteComCurrais,
-                                             {"Libere os currais do lote antes de excluí-lo.",
-                                              "Libere los corrales del lote antes de borrarlo.",
-                                              "Release the lot's pens before deleting it."});
+    siLang_F_EntryGrid5()->texts().addString(
+        kLoteComCurrais, QStringLiteral("Libere os currais do lote antes de excluí-lo."));
     markUnavailable();
     bindScreenCommands();
     bindMainTableEvents();
@@ -97,6 +107,7 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
         connect(calendar, picked, this, [this] { guard().run([this] { dataConfirmada(); }); });
     }
     FormCreate();
+    abreTamanhoLembrado();
 }
 
 TF_AlteraEscalaAbate::~TF_AlteraEscalaAbate() {
@@ -107,8 +118,13 @@ TF_AlteraEscalaAbate::~TF_AlteraEscalaAbate() {
 
 // ---------------------------------------------------------------- commands and states
 
+ui::Language TF_AlteraEscalaAbate::idioma() const {
+    return services().languages != nullptr ? services().languages->active()
+                                           : ui::Language::Portuguese;
+}
+
 void TF_AlteraEscalaAbate::markUnavailable() {
-    std::vector<ui::SpeedButton*> unavailable{B_Print(), b_Exportar(), btnSolicitarMonitoramento()};
+    std::vector<ui::SpeedButton*> unavailable{b_Exportar(), btnSolicitarMonitoramento()};
     if (!corvaneAPI_ || !ecoTrace_) {
         unavailable.push_back(SpeedButton4());
     }
@@ -226,6 +242,36 @@ void TF_AlteraEscalaAbate::AtivaBotoes() {
     }
     // Also with the button hidden: the company chosen later may close its schedules.
     RegraFechamento();
+}
+
+// ---------------------------------------------------------------- printing
+
+void TF_AlteraEscalaAbate::B_PrintClick() {
+    TF_EntryGrid5::B_PrintClick();
+    TF_SelTipoEscalaAbate F_SelTipoEscalaAbate(
+        *services().errors,
+        [this, &F_SelTipoEscalaAbate](TipoRelatorioEscala tipo) {
+            imprimeEscala(tipo, &F_SelTipoEscalaAbate);
+        },
+        this);
+    F_SelTipoEscalaAbate.exec();
+}
+
+void TF_AlteraEscalaAbate::imprimeEscala(TipoRelatorioEscala tipo, QWidget* owner) {
+    const ScheduleSelection escolha = selecao();
+    ImprimeEscala impressao(*services().database, {escolha.date, escolha.company, escolha.line,
+                                                   AdrockDateTimeEdit1()->text()});
+    const std::optional<RelatorioEscala> relatorio = impressao.escolhe(tipo);
+    if (!relatorio) {
+        return;  // a layout outside A to F prints nothing
+    }
+    report::Report& report = impressao.prepara(*relatorio);
+    if (previewer_) {
+        previewer_(report, owner);
+        return;
+    }
+    framework::TF_Preview F_Preview(*services().errors, owner);
+    F_Preview.Execute(report);
 }
 
 // ---------------------------------------------------------------- selection
@@ -360,12 +406,57 @@ void TF_AlteraEscalaAbate::decideColunasEComandos() {
     const bool monitoramento = !nicePlanet.isNull() && nicePlanet.asInteger() == 1;
     btnSolicitarMonitoramento()->setVisible(monitoramento);
     gridLayout_.setMonitoringBandShown(monitoramento);
-    gridLayout_.apply(*grdEscala(), *DS_MainTable(), *grdEscalaDBBandedTableView1());
+    aplicaLayoutGrade();
 }
 
 void TF_AlteraEscalaAbate::FormClose() {
+    guardaTamanhoEColunas();
     queries_.Q_TestaMetodo().close();
     TCF_AlteraEscalaAbate::FormClose();
+}
+
+// ---------------------------------------------------------------- size and column widths
+
+void TF_AlteraEscalaAbate::aplicaLayoutGrade() {
+    aplicandoLayout_ = true;
+    gridLayout_.apply(*grdEscala(), *DS_MainTable(), *grdEscalaDBBandedTableView1());
+    aplicandoLayout_ = false;
+}
+
+// The user's last size and widths; the first time a size that shows the toolbar and the
+// main columns. Never wider or taller than the screen's free area, never so narrow that
+// the toolbar is cut.
+void TF_AlteraEscalaAbate::abreTamanhoLembrado() {
+    if (!options_.settingsFile.isEmpty()) {
+        memoria_ =
+            ui::WindowMemory(options_.settingsFile, objectName(),
+                             QString::fromStdString(session::UsuarioBanco(*services().database)));
+    }
+    for (const EscalaColumn& column : escalaColumns()) {
+        const QString field = QString::fromUtf8(column.field);
+        if (const auto width = memoria_.columnWidth(field)) {
+            gridLayout_.setWidth(field, *width);
+        }
+    }
+    setMinimumWidth(Panel_ToolBar()->toolBar()->minimumSizeHint().width());
+    QSize size = memoria_.size().value_or(kTamanhoInicial);
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size.expandedTo(minimumSize()));
+}
+
+void TF_AlteraEscalaAbate::guardaTamanhoEColunas() {
+    if (!memoria_.enabled()) {
+        return;
+    }
+    memoria_.setSize(size());
+    for (const EscalaColumn& column : escalaColumns()) {
+        const QString field = QString::fromUtf8(column.field);
+        if (gridLayout_.isShown(field)) {
+            memoria_.setColumnWidth(field, gridLayout_.width(field));
+        }
+    }
 }
 
 bool TF_AlteraEscalaAbate::eventFilter(QObject* watched, QEvent* event) {
@@ -779,7 +870,8 @@ void TF_AlteraEscalaAbate::MainTableAfterScroll(db::DataSet& dataSet) {
 void TF_AlteraEscalaAbate::leEstadoFechamento(db::DataSet& dataSet) {
     escalaFechada_ =
         dataSet.active() && !dataSet.isEmpty() && !dataSet.field("data_fechamento").isNull();
-    SpeedButton4()->setText(escalaFechada_ ? kDesfazerFechar : kFechar);
+    ui::setTranslatedText(*SpeedButton4(), "text", escalaFechada_ ? kDesfazerFechar : kFechar,
+                          idioma());
 }
 
 // The totals and who closed the schedule, as the current row tells them.

@@ -7,10 +7,13 @@
 #include <memory>
 #include <optional>
 
+#include "platform/ui/Language.h"
+#include "platform/ui/WindowMemory.h"
 #include "schedule/C_AlteraEscalaAbate.h"
 #include "schedule/ClientesFechamento.h"
 #include "schedule/EscalaAbateQueries.h"
 #include "schedule/EscalaGridColumns.h"
+#include "schedule/EscalaLayoutChoice.h"
 #include "schedule/LoteDetalheTela.h"
 #include "schedule/VerificacoesGravacaoLote.h"
 
@@ -18,6 +21,9 @@ class QAbstractButton;
 
 namespace zentro::http {
 class TransferRunner;
+}
+namespace zentro::report {
+class Report;
 }
 
 namespace zentro::schedule {
@@ -42,9 +48,17 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
             corvaneAPI;
         std::function<std::unique_ptr<EnvioEcoTrace>(db::Database&, http::TransferRunner&)>
             ecoTrace;
+        // The INI file where the window keeps its size and column widths per user; empty
+        // keeps nothing.
+        QString settingsFile;
     };
 
-    // The captions of SpeedButton4 that tell an open schedule from a closed one.
+    // The size the window opens at the first time, within the screen's free area: room for
+    // the toolbar and the grid's main columns on a 1366x768 screen.
+    static constexpr QSize kTamanhoInicial{1300, 680};
+
+    // The captions of SpeedButton4 for an open and a closed schedule (in Portuguese; shown
+    // in the session's language). Which one shows follows escalaFechada().
     static const QString kFechar;
     static const QString kDesfazerFechar;
     // What an unavailable command says when pointed at.
@@ -123,14 +137,24 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void MainTableBeforeDelete(db::DataSet& dataSet);
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The base's listing, then the print-type dialog and the chosen report's preview.
+    void B_PrintClick() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  public:
+    // Where a chosen report goes; by default the preview window, owned by `owner`.
+    using Previewer = std::function<void(report::Report& report, QWidget* owner)>;
+    void setPreviewer(Previewer previewer) { previewer_ = std::move(previewer); }
+    // Prints the kind chosen in the print-type dialog for the screen's schedule.
+    void imprimeEscala(TipoRelatorioEscala tipo, QWidget* owner);
 
   private:
     void dateEditEvent(QEvent& event);
     void bindScreenCommands();
     void bindMainTableEvents();
     void markUnavailable();
+    ui::Language idioma() const;
     // Sets a command's state as its rules want it; rights, a missing current lot and
     // availability may still keep it off.
     void setCommand(ui::SpeedButton* button, bool wanted);
@@ -162,11 +186,17 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void executaDetalhe(TF_AlteraEscalaAbateDetalhe& window, QObject* sender);
     void releEscalaNoLote();
     void requireLotWithoutPens();
+    void aplicaLayoutGrade();
+    void abreTamanhoLembrado();
+    void guardaTamanhoEColunas();
 
     Options options_;
+    ui::WindowMemory memoria_;
+    bool aplicandoLayout_ = false;
     EscalaAbateQueries queries_;
     VerificacoesGravacaoLote verificacoes_;
     EscalaGridLayout gridLayout_;
+    Previewer previewer_;
     QHash<const QAbstractButton*, bool> wanted_;
     QPointer<TF_AlteraEscalaAbateDetalhe> F_AlteraEscalaAbateDetalhe_;
     long long UltimaSequencia_ = 0;

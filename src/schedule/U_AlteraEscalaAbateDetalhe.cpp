@@ -87,9 +87,7 @@ TF_AlteraEscalaAbateDetalhe::TF_AlteraEscalaAbateDetalhe(const framework::FormSe
     edtDataAbate->setParser([this](const QString& typed) { return dataAbate(typed); });
     siLang_F_DetailGrid5()->texts().addString(
         QStringLiteral("IDS_DATA_ABATE"),
-        {"Data do abate inválida: informe somente a data, no formato dd/mm/aaaa.",
-         "Fecha de faena inválida: informe solo la fecha, en el formato dd/mm/aaaa.",
-         "Invalid slaughter date: enter the date only, as dd/mm/yyyy."});
+        QStringLiteral("Data do abate inválida: informe somente a data, no formato dd/mm/aaaa."));
     // F3 searches also in a read-only field: the order search asks only that DBEdit1
     // be enabled, the destination search asks nothing.
     const auto orderSearch = [this] { guard().run([this] { SpeedButton2Click(); }); };

@@ -145,9 +145,10 @@ void VerificacoesGravacaoLote::requireOrderOfScreen(db::DataSet& row,
         .with("ID_LINHA_PRODUCAO", screen.line);
     check.query.open();
     if (check.query.isEmpty()) {
-        dialogs_.information(utf8("Ordem de Compra " + order.asText() +
-                                  " não encontrada na empresa " + std::to_string(screen.company) +
-                                  "!"));
+        dialogs_.information(
+            dialogs_.wording(QStringLiteral("Ordem de Compra %1 não encontrada na empresa %2!"))
+                .arg(utf8(order.asText()))
+                .arg(screen.company));
         ui::silentAbort();
     }
 }
@@ -229,9 +230,11 @@ void VerificacoesGravacaoLote::requireProducerLotNumber(db::DataSet& row) {
     lots.with("ID_ORDEM_COMPRA_GADO", order);
     lots.query.open();
     dialogs_.warning(
-        utf8("Atenção! O Número de Lote informado não corresponde ao número de lote informado no "
-             "Recebimento de Gado! Os lotes informados no recebimento são: " +
-             lots.query.field("LOTES").asText() + "!"));
+        dialogs_
+            .wording(QStringLiteral(
+                "Atenção! O Número de Lote informado não corresponde ao número de lote informado "
+                "no Recebimento de Gado! Os lotes informados no recebimento são: %1!"))
+            .arg(utf8(lots.query.field("LOTES").asText())));
     row.field("NUMERO_LOTE").clear();
     if (focus_ != nullptr) {
         focus_->focusNumeroLote();
@@ -296,11 +299,12 @@ bool ValidaProcedenciaAssinatura(db::Database& database, ui::DialogService& dial
         signatures.query.field("documentacao_aceita").asInteger() != 0) {
         return true;
     }
-    dialogs.warning(utf8("Atenção! Não é permitido informar a Procedência " +
-                         dataset.field("SIGLA").asText() + " pois a Ordem de Compra " +
-                         order.asText() +
-                         " possui Recebimento sem Conferência de Assinatura ou com a "
-                         "Documentação Recusada."));
+    dialogs.warning(dialogs
+                        .wording(QStringLiteral(
+                            "Atenção! Não é permitido informar a Procedência %1 pois a Ordem de "
+                            "Compra %2 possui Recebimento sem Conferência de Assinatura ou com a "
+                            "Documentação Recusada."))
+                        .arg(utf8(dataset.field("SIGLA").asText()), utf8(order.asText())));
     return false;
 }
 

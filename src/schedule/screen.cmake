@@ -13,8 +13,9 @@ add_library(zentro_schedule_screen STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EscalaColourRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaGridColumns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaTotalsPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_SelTipoEscalaAbate.cpp
 )
 set_target_properties(zentro_schedule_screen PROPERTIES AUTOMOC ON)
 target_include_directories(zentro_schedule_screen PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zentro_schedule_screen
-  PUBLIC zentro_schedule zentro_schedule_detail zentro_framework zentro_session zentro_ui Qt6::Widgets)
+  PUBLIC zentro_schedule zentro_schedule_reports zentro_schedule_detail zentro_framework zentro_session zentro_ui Qt6::Widgets)

@@ -50,6 +50,16 @@ std::filesystem::path settingsFile(const EnvironmentReader& environment) {
     return base / "zentro" / "escala_abate.ini";
 }
 
+}  // namespace
+
+std::string windowStateFile(const EnvironmentReader& environment) {
+    const auto file = settingsFile(environment);
+    return file.empty() ? std::string()
+                        : (file.parent_path() / "escala_abate_janelas.ini").string();
+}
+
+namespace {
+
 class SettingSource {
   public:
     explicit SettingSource(const EnvironmentReader& environment) : environment_(environment) {

@@ -39,6 +39,10 @@ EnvironmentReader processEnvironment();
 // The settings file is ZENTRO_SETTINGS_FILE when set, else
 // $XDG_CONFIG_HOME/zentro/escala_abate.ini (~/.config when XDG_CONFIG_HOME is unset),
 // in INI form with a [database] section.
+// The INI file where the module's windows keep what they remember per user (sizes, column
+// widths): beside the settings file, apart from its secrets. Empty when there is no home.
+std::string windowStateFile(const EnvironmentReader& environment = processEnvironment());
+
 class ModuleSettings {
   public:
     static ModuleSettings load(const EnvironmentReader& environment = processEnvironment());

@@ -17,8 +17,8 @@ void refuseFilledDatabase(demo::DemoWriter& out) {
         " (SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE)");
     if (filled.value_or(0) > 0) {
         throw DemoDataError(
-            "O banco de dados já tem empresas ou dados de escala de abate; os dados de "
-            "demonstração só podem ser gerados num banco vazio.");
+            "The database already holds companies or slaughter schedules; the demo plant is "
+            "written into an empty database only.");
     }
 }
 
@@ -27,8 +27,8 @@ std::string sessionUser(sqlite3* db) {
         return sessionState(db).user;
     } catch (const std::logic_error&) {
         throw DemoDataError(
-            "Os dados de demonstração só podem ser gerados numa conexão aberta pelo "
-            "substituto do banco da suíte.");
+            "The demo plant is written only through a connection opened by the suite's "
+            "database stand-in.");
     }
 }
 
@@ -36,7 +36,7 @@ std::string sessionUser(sqlite3* db) {
 
 void generateDemoData(sqlite3* db, const DemoOptions& options) {
     if (!options.today.isValid()) {
-        throw DemoDataError("Data de referência inválida para os dados de demonstração.");
+        throw DemoDataError("Invalid reference date for the demo plant.");
     }
     const std::string user = sessionUser(db);
     demo::DemoWriter out(db);

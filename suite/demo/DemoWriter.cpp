@@ -13,8 +13,8 @@ DemoWriter::~DemoWriter() {
 }
 
 void DemoWriter::fail(std::string_view sql) {
-    throw DemoDataError("Não foi possível gravar os dados de demonstração: " +
-                        std::string(sqlite3_errmsg(db_)) + " [" + std::string(sql) + "]");
+    throw DemoDataError("Could not write the demo plant: " + std::string(sqlite3_errmsg(db_)) +
+                        " [" + std::string(sql) + "]");
 }
 
 sqlite3_stmt* DemoWriter::prepared(const std::string& sql) {

@@ -188,11 +188,15 @@ TEST_F(Browse, TextsFollowTheLanguage) {
         const char* localiza;
         const char* sair;
         const char* title;
+        const char* pesquisa;
     };
-    const Expect table[] = {
-        {ui::Language::Portuguese, "&Novo", "&Localiza", "&Sair", "Listagem Altera Escala Abate"},
-        {ui::Language::Spanish, "&Nuevo", "En&contra", "&Salir", "Listado Altera Escala Abate"},
-        {ui::Language::English, "&New", "&Find", "E&xit", "Report Altera Escala Abate"}};
+    // The window's own title, written in Portuguese, follows the language too.
+    const Expect table[] = {{ui::Language::Portuguese, "&Novo", "&Localiza", "&Sair",
+                             "Listagem Altera Escala Abate", "&Pesquisa"},
+                            {ui::Language::Spanish, "&Nuevo", "En&contra", "&Salir",
+                             "Listado Modifica Escala de Faena", "Bús&queda"},
+                            {ui::Language::English, "&New", "&Find", "E&xit",
+                             "Report Edit Slaughter Schedule", "&Search"}};
     for (const auto& e : table) {
         languages_.setActive(e.language);
         EXPECT_EQ(w->B_Novo()->text(), e.novo);
@@ -201,10 +205,10 @@ TEST_F(Browse, TextsFollowTheLanguage) {
         EXPECT_EQ(w->B_Sair()->text(), e.sair);
         EXPECT_EQ(item(*w, "Sair1")->text(), e.sair);
         EXPECT_EQ(w->listingTitle(), e.title);
-        EXPECT_EQ(w->B_Pesquisa_Principal()->text(), "&Pesquisa");
+        EXPECT_EQ(w->B_Pesquisa_Principal()->text(), QString::fromUtf8(e.pesquisa));
     }
     EXPECT_TRUE(w->B_Pesquisa_Principal()->isHidden());
-    EXPECT_EQ(w->B_Altera()->toolTip(), "Altera o registro corrente");
+    EXPECT_EQ(w->B_Altera()->toolTip(), "Edits the current record");
     EXPECT_EQ(w->B_Novo()->toolTip(), "");
 }
 

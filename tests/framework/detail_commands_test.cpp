@@ -235,7 +235,7 @@ TEST_F(DetailCommandsTest, TheDeleteQuestionAndRefusalsFollowTheLanguage) {
     window.ExcluiRegistro(table_, true, DialogButton::No);
     EXPECT_EQ(dialogs_.last().text, QStringLiteral("Do you delete record?"));
     EXPECT_EQ(window.B_Sair()->text(), QStringLiteral("E&xit"));
-    EXPECT_EQ(window.B_Grava()->text(), QStringLiteral("&Grava"));
+    EXPECT_EQ(window.B_Grava()->text(), QStringLiteral("&Save"));
     EXPECT_EQ(window.Adiciona1()->text(), QStringLiteral("&Adds"));
 
     languages_.setActive(ui::Language::Spanish);

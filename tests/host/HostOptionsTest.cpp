@@ -59,6 +59,12 @@ TEST(HostOptions, AScreenshotShowsTheScreenNonModally) {
     EXPECT_FALSE(options.modal);
 }
 
+TEST(HostOptions, TimingsAreReportedOnlyWhenAsked) {
+    EXPECT_FALSE(parseHostOptions(commandLine({}), kDefaults).timings);
+    EXPECT_TRUE(parseHostOptions(commandLine({"--timings"}), kDefaults).timings);
+    EXPECT_NE(hostUsage().indexOf(QStringLiteral("--timings")), -1);
+}
+
 TEST(HostOptions, HelpIsRecognised) {
     EXPECT_TRUE(parseHostOptions(commandLine({"--help"}), kDefaults).helpRequested);
     EXPECT_TRUE(parseHostOptions(commandLine({"-h"}), kDefaults).helpRequested);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
 namespace zentro::host::testing {
@@ -10,6 +12,11 @@ Outcome runHostProgram(const QStringList& arguments, const QProcessEnvironment& 
     QProcess process;
     QProcessEnvironment full = QProcessEnvironment::systemEnvironment();
     full.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // What the module remembers of its windows stays out of the user's configuration.
+    full.insert(
+        QStringLiteral("XDG_CONFIG_HOME"),
+        QDir::temp().filePath(
+            QStringLiteral("zentro-host-test-config-%1").arg(QCoreApplication::applicationPid())));
     full.insert(environment);
     process.setProcessEnvironment(full);
     process.start(QStringLiteral(ZENTRO_HOST_PROGRAM), arguments);

@@ -45,15 +45,23 @@ TEST(HostProgram, ScreenshotOfTheScheduleOverANewDemoDatabase) {
     const fs::path folder = temp.path() / "plant";
     const fs::path picture = temp.path() / "schedule.png";
     const Outcome outcome = runHostProgram(withDatabase(
-        folder,
-        {QStringLiteral("--language"), QStringLiteral("3"), QStringLiteral("--library"),
-         QStringLiteral(ZENTRO_MODULE_LIBRARY), QStringLiteral("--screenshot"), text(picture)}));
+        folder, {QStringLiteral("--language"), QStringLiteral("3"), QStringLiteral("--library"),
+                 QStringLiteral(ZENTRO_MODULE_LIBRARY), QStringLiteral("--screenshot"),
+                 text(picture), QStringLiteral("--timings")}));
     EXPECT_TRUE(fs::exists(folder / "main.db"));
     // DBSync read the session rows the host wrote and emptied the table.
     EXPECT_EQ(sessionRowCount(folder), 0);
 #if ZENTRO_WITH_SCHEDULE_SCREEN
     EXPECT_EQ(outcome.exitCode, kExitOk) << outcome.err;
     EXPECT_TRUE(isPng(picture));
+    // Where the start-up time went, up to the schedule's first paint.
+    const auto lines = hostLines(outcome.err);
+    ASSERT_FALSE(lines.empty()) << outcome.err;
+    for (const char* step :
+         {"timings: Qt start ", ", open database ", ", load library ", ", DBSync ",
+          ", show and first search ", ", first paint ", " ms after main, at steady "}) {
+        EXPECT_NE(lines.back().find(step), std::string::npos) << step << " in " << lines.back();
+    }
 #else
     // Until the library carries the schedule screen, its opening reports through the
     // module's error path; the host answers that message, reports it on one line and

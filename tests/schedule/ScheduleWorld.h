@@ -22,19 +22,19 @@ struct CompanySpec {
     bool withParameters = true;
     std::optional<std::string> horaInicio = "06:00";
     std::optional<long long> rate = 100;
-    std::optional<std::string> limiteHoras;
+    std::optional<std::string> limiteHoras{};
     std::string forma = "L";
 };
 
 struct OrderSpec {
     long long company = 1;
     long long line = 10;
-    std::optional<long long> agent;
-    std::optional<long long> owner;
-    std::optional<long long> farm;
-    std::optional<long long> receptionFarm;
+    std::optional<long long> agent{};
+    std::optional<long long> owner{};
+    std::optional<long long> farm{};
+    std::optional<long long> receptionFarm{};
     long long headsBought = 0;
-    std::optional<db::DateTime> arrival;
+    std::optional<db::DateTime> arrival{};
 };
 
 struct LotSpec {

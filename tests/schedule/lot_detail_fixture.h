@@ -19,12 +19,12 @@ struct PenSpec {
     long long order = 0;
     long long owner = 0;
     long long farm = 0;
-    std::optional<std::string> situacao;
+    std::optional<std::string> situacao{};
     long long rastreado = 0;
     bool closed = true;
     long long especie = kBoi;
     long long heads = 10;
-    std::optional<std::string> observacao;
+    std::optional<std::string> observacao{};
 };
 
 // Company 1 (line 10) with its parameters; producers Ana and Bia with farms Alfa and

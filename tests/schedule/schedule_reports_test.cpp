@@ -234,6 +234,12 @@ TEST_F(EscalaReports, EachFamilyWritesAPdfThatReadsBackWithItsRows) {
         EXPECT_TRUE(text.contains(QStringLiteral("Observação:")));
         EXPECT_TRUE(text.contains(QStringLiteral("Chegou às 6h")));
         EXPECT_TRUE(text.contains(QStringLiteral("Pag.: 1")));
+        const report::PageItem* date = family.relatorio == R::ppRelEscalaAbate_Prev
+                                           ? pages.pages[0].item("P_DATA_ABATE")
+                                           : pages.pages[0].item("Label14");
+        ASSERT_NE(date, nullptr);
+        EXPECT_TRUE(date->text().endsWith(QStringLiteral("15/12/2026")))
+            << date->text().toStdString();
     }
 }
 

@@ -14,5 +14,8 @@ if(TARGET zentro_schedule_screen)
       screen_wiring_detail_test.cpp
       screen_closing_test.cpp
       closing_services_fixture.cpp
+      screen_window_size_test.cpp
+      screen_languages_test.cpp
+      screen_print_test.cpp
     LIBS zentro_schedule_screen zentro_suite zentro_fakes zentro_ui_testing Qt6::Widgets Qt6::Test)
 endif()

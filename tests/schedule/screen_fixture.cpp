@@ -56,6 +56,7 @@ long long ScreenTest::addLot(long long company, long long line, long long sequen
 
 TF_AlteraEscalaAbate& ScreenTest::createScreen() {
     if (!screen) {
+        options.settingsFile = settingsFile;
         screen = std::make_unique<TF_AlteraEscalaAbate>(services, options);
     }
     return *screen;

@@ -51,6 +51,8 @@ class ScreenTest : public ::testing::Test {
     // What the screen is created with: today is the world's slaughter day.
     TF_AlteraEscalaAbate::Options options;
     std::unique_ptr<TF_AlteraEscalaAbate> screen;
+    // Where the screen keeps its size and column widths; empty keeps nothing.
+    QString settingsFile;
 
   private:
     std::vector<std::string> statements_;

@@ -174,12 +174,12 @@ TEST_F(ScreenSearch, RightsWithheldStayWithheldWhateverTheRules) {
 
 TEST_F(ScreenSearch, CommandsOfLaterVersionsStayOffAndSaySo) {
     auto& screen = showScreen();
-    for (auto* command : {screen.B_Print(), screen.b_Exportar(), screen.SpeedButton4(),
-                          screen.btnSolicitarMonitoramento()}) {
+    for (auto* command :
+         {screen.b_Exportar(), screen.SpeedButton4(), screen.btnSolicitarMonitoramento()}) {
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
         EXPECT_EQ(command->toolTip(), TF_AlteraEscalaAbate::kComandoIndisponivel);
     }
-    EXPECT_EQ(screen.b_Exportar()->text(), "&Exportar");
+    EXPECT_EQ(screen.b_Exportar()->text(), "E&xportar");
     EXPECT_EQ(screen.btnSolicitarMonitoramento()->hint(), "Solicitar Monitoramento");
 }
 

@@ -68,7 +68,8 @@ TEST(DemoGeneration, ASecondRunIsRefusedAndChangesNothing) {
         generateDemoData(connection->handle(), demoOptions(99));
         FAIL() << "a filled database was accepted";
     } catch (const DemoDataError& error) {
-        EXPECT_NE(std::string(error.what()).find("banco vazio"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("empty database"), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(tableDigests(connection->handle()), before);
 }

@@ -114,6 +114,38 @@ TEST_F(CliCommands, SqlChangesRowsAndNeverKeepsAStatementThatFailed) {
         << "nothing of the failed statement stays";
 }
 
+TEST_F(CliCommands, UnknownCompanyOrLineListsTheValidOnes) {
+    const CliRun company = run({"schedule", "--db", folder.str(), "--company", "7", "--line", "0",
+                                "--date", "15/12/2026"});
+    EXPECT_EQ(company.status, 1);
+    for (const char* listed : {"1 (", ", 2 (", "or 0 for all"}) {
+        EXPECT_NE(company.err.find(listed), std::string::npos) << company.err;
+    }
+    // The lines listed are the chosen company's; another company's line is unknown there.
+    const CliRun line = run({"schedule", "--db", folder.str(), "--company", "1", "--line", "999",
+                             "--date", "15/12/2026"});
+    EXPECT_EQ(line.status, 1);
+    const std::size_t list = line.err.find("valid lines: ");
+    ASSERT_NE(list, std::string::npos) << line.err;
+    EXPECT_EQ(line.err.find("none", list), std::string::npos) << line.err;
+    const std::string firstLine =
+        line.err.substr(list + 13, line.err.find(' ', list + 13) - list - 13);
+    const CliRun listedLineWorks = run({"schedule", "--db", folder.str(), "--company", "1",
+                                        "--line", firstLine, "--date", "15/12/2026"});
+    EXPECT_EQ(listedLineWorks.status, 0) << listedLineWorks.err;
+}
+
+TEST_F(CliCommands, ReportWritesTheChosenLayoutToPdf) {
+    for (const char* kind : {"recebimento", "previsao"}) {
+        const std::string pdf = folder.str() + "/" + kind + ".pdf";
+        const CliRun printed = run({"report", "--db", folder.str(), "--company", "1", "--line", "0",
+                                    "--date", "15/12/2026", "--kind", kind, "--pdf", pdf});
+        ASSERT_EQ(printed.status, 0) << printed.err;
+        EXPECT_NE(printed.out.find("written to " + pdf), std::string::npos) << printed.out;
+        EXPECT_TRUE(std::filesystem::file_size(pdf) > 0);
+    }
+}
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> args;  // "{db}" stands for the demo folder
@@ -154,18 +186,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"schedule", "--db", "{db}", "--company", "999", "--line", "0",
                                    "--date", "15/12/2026"},
                                   1,
-                                  "unknown company 999"},
+                                  "unknown company 999; valid companies: 1 ("},
                       FailureCase{"UnknownLine",
                                   {"schedule", "--db", "{db}", "--company", "0", "--line", "4242",
                                    "--date", "15/12/2026"},
                                   1,
-                                  "unknown production line 4242"},
+                                  "unknown production line 4242; valid lines: "},
                       FailureCase{"BadDate",
                                   {"schedule", "--db", "{db}", "--company", "1", "--line", "0",
                                    "--date", "32/12/2026"},
                                   2,
                                   "bad date '32/12/2026'"},
-                      FailureCase{"DemoOverExistingData", {"demo-db", "--db", "{db}"}, 1, ""}),
+                      FailureCase{"DemoOverExistingData", {"demo-db", "--db", "{db}"}, 1, ""},
+                      FailureCase{"ReportOfAnEmptyDay",
+                                  {"report", "--db", "{db}", "--company", "1", "--line", "0",
+                                   "--date", "15/06/2020", "--kind", "recebimento", "--pdf",
+                                   "/tmp/never-written.pdf"},
+                                  1,
+                                  "nothing to print for 15/06/2020"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

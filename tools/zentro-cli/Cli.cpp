@@ -6,6 +6,7 @@
 #include "CliArguments.h"
 #include "CliError.h"
 #include "DemoDbCommand.h"
+#include "ReportCommand.h"
 #include "ScheduleCommand.h"
 #include "ServeFakesCommand.h"
 #include "SqlCommand.h"
@@ -34,6 +35,10 @@ struct Dispatch {
     }
     int operator()(const DemoDbArgs& args) const {
         runDemoDb(args, out);
+        return 0;
+    }
+    int operator()(const ReportArgs& args) const {
+        runReport(args, out);
         return 0;
     }
     int operator()(const ClosingArgs& args) const {

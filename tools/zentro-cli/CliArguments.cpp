@@ -105,6 +105,23 @@ ClosingArgs closingArgs(std::vector<std::string> args) {
     return result;
 }
 
+ReportArgs reportArgs(const std::vector<std::string>& args) {
+    const Options options =
+        readOptions(args, 1, {"--db", "--company", "--line", "--date", "--kind", "--pdf"});
+    ReportArgs result;
+    result.folder = required(options, "--db");
+    result.company = wholeNumber(required(options, "--company"), "--company");
+    result.line = wholeNumber(required(options, "--line"), "--line");
+    result.date = slaughterDate(required(options, "--date"));
+    const std::string& kind = required(options, "--kind");
+    if (kind != "previsao" && kind != "recebimento") {
+        throw CliError("unknown kind '" + kind + "': expected previsao or recebimento");
+    }
+    result.previsao = kind == "previsao";
+    result.pdf = required(options, "--pdf");
+    return result;
+}
+
 DemoDbArgs demoDbArgs(const std::vector<std::string>& args) {
     const Options options = readOptions(args, 1, {"--db", "--date"});
     DemoDbArgs result;
@@ -179,7 +196,8 @@ ServeFakesArgs serveFakesArgs(const std::vector<std::string>& args) {
 Command parseArguments(const std::vector<std::string>& args) {
     if (args.empty()) {
         throw CliError(
-            "no command given (schedule, close, reopen, sql, demo-db, serve-fakes or help)");
+            "no command given (schedule, close, reopen, sql, report, demo-db, serve-fakes or "
+            "help)");
     }
     const std::string& command = args.front();
     if (command == "schedule") {
@@ -196,6 +214,9 @@ Command parseArguments(const std::vector<std::string>& args) {
     }
     if (command == "serve-fakes") {
         return serveFakesArgs(args);
+    }
+    if (command == "report") {
+        return reportArgs(args);
     }
     if (command == "help" || command == "--help" || command == "-h") {
         return HelpArgs{};
@@ -219,6 +240,10 @@ const char* usageText() {
            "      runs one statement as the module runs it (company default 1): rows as\n"
            "      TSV after a header, or the number of rows changed; an error is one line\n"
            "      with its ORA- code and exit status 1, and leaves nothing changed\n"
+           "  zentro-cli report --db DIR --company N --line N --date dd/mm/yyyy"
+           " --kind previsao|recebimento --pdf FILE\n"
+           "      writes the day's schedule report, in the layout the company's configuration\n"
+           "      chooses, to a PDF file; line 0 means all\n"
            "  zentro-cli demo-db --db DIR [--date dd/mm/yyyy]\n"
            "      writes the demo database into DIR, its days around the date (default today)\n"
            "  zentro-cli serve-fakes --db DIR [--record FILE] [--refuse SERVICE]... [--any-ports]\n"

@@ -53,10 +53,20 @@ struct ServeFakesArgs {
     bool anyPorts = false;
 };
 
+// `report --db DIR --company N --line N --date dd/mm/yyyy --kind previsao|recebimento --pdf FILE`
+struct ReportArgs {
+    std::string folder;
+    long long company = 0;
+    long long line = 0;
+    db::DateTime date;
+    bool previsao = false;
+    std::string pdf;
+};
+
 struct HelpArgs {};
 
-using Command =
-    std::variant<ScheduleArgs, DemoDbArgs, ClosingArgs, SqlArgs, ServeFakesArgs, HelpArgs>;
+using Command = std::variant<ScheduleArgs, DemoDbArgs, ClosingArgs, SqlArgs, ServeFakesArgs,
+                             ReportArgs, HelpArgs>;
 
 // Reads the command line (without the program name). Throws CliError with a
 // one-line explanation for anything it cannot take.

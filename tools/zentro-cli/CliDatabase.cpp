@@ -6,21 +6,40 @@
 #include <vector>
 
 #include "CliError.h"
+#include "ValueText.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
 namespace zentro::cli {
 namespace {
 
-bool exists(db::Database& database, const std::vector<std::string>& sql,
-            std::initializer_list<std::pair<const char*, db::Value>> params) {
-    db::Query query(database);
+using Params = std::initializer_list<std::pair<const char*, db::Value>>;
+
+void open(db::Query& query, const std::vector<std::string>& sql, Params params) {
     query.setSql(sql);
     for (const auto& [name, value] : params) {
         query.param(name) = value;
     }
     query.open();
+}
+
+bool exists(db::Database& database, const std::vector<std::string>& sql, Params params) {
+    db::Query query(database);
+    open(query, sql, params);
     return !query.isEmpty();
+}
+
+// "1 (Name), 2 (Name)" from a query of a code and a name, or "none".
+std::string validChoices(db::Database& database, const std::vector<std::string>& sql,
+                         Params params) {
+    db::Query query(database);
+    open(query, sql, params);
+    std::string list;
+    for (query.first(); !query.eof(); query.next()) {
+        list += (list.empty() ? "" : ", ") + valueText(query.field(std::size_t{0}).value()) + " (" +
+                valueText(query.field(std::size_t{1}).value()) + ")";
+    }
+    return list.empty() ? "none" : list;
 }
 
 }  // namespace
@@ -38,7 +57,12 @@ void requireCompanyAndLine(db::Database& database, long long company, long long 
         !exists(database,
                 {"SELECT 1 FROM ZENTRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"},
                 {{"CODIGO_EMPRESA", company}})) {
-        throw CliError("unknown company " + std::to_string(company));
+        throw CliError("unknown company " + std::to_string(company) + "; valid companies: " +
+                       validChoices(database,
+                                    {"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ZENTRO_FIS.EMPRESA",
+                                     " ORDER BY CODIGO_EMPRESA"},
+                                    {}) +
+                       ", or 0 for all");
     }
     if (line != 0 &&
         !exists(
@@ -47,8 +71,16 @@ void requireCompanyAndLine(db::Database& database, long long company, long long 
              " WHERE ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO",
              "   AND CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA,0,CODIGO_EMPRESA,:CODIGO_EMPRESA)"},
             {{"ID_LINHA_PRODUCAO", line}, {"CODIGO_EMPRESA", company}})) {
-        throw CliError("unknown production line " + std::to_string(line) +
-                       (company != 0 ? " of company " + std::to_string(company) : ""));
+        throw CliError(
+            "unknown production line " + std::to_string(line) +
+            (company != 0 ? " of company " + std::to_string(company) : "") + "; valid lines: " +
+            validChoices(database,
+                         {"SELECT ID_LINHA_PRODUCAO, DESCRICAO FROM ZENTRO_PCP.LINHA_PRODUCAO",
+                          " WHERE CODIGO_EMPRESA = "
+                          "DECODE(:CODIGO_EMPRESA,0,CODIGO_EMPRESA,:CODIGO_EMPRESA)",
+                          " ORDER BY ID_LINHA_PRODUCAO"},
+                         {{"CODIGO_EMPRESA", company}}) +
+            ", or 0 for all");
     }
 }
 

@@ -67,7 +67,8 @@ QFont qtFont(const Font& font) {
     result.setUnderline(font.underline);
     result.setHintingPreference(QFont::PreferNoHinting);
     result.setKerning(false);
-    result.setStyleStrategy(QFont::NoFontMerging);
+    // Plain glyphs, no ligatures: the text of a PDF reads back as it was written.
+    result.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     return result;
 }
 

@@ -52,8 +52,10 @@ class Layouter {
         if (rowCount == 0 && !report_.printIfEmpty()) {
             return {};
         }
+        row_ = rowCount > 0 ? 0 : -1;
         startPage(true);
         for (int row = 0; row < rowCount; ++row) {
+            row_ = row;
             const int changed = firstChangedGroup(row);
             if (changed >= 0) {
                 if (row > 0) {
@@ -118,6 +120,8 @@ class Layouter {
     PrintContext context(int row) const {
         return {rows_, row, static_cast<int>(model_.pages.size())};
     }
+    // Headers and footers see the row being printed when the page starts or ends.
+    PrintContext pageContext() const { return context(row_); }
 
     int firstChangedGroup(int row) const {
         for (std::size_t i = 0; i < groups_.size(); ++i) {
@@ -189,15 +193,15 @@ class Layouter {
         model_.pages.push_back(std::move(page));
         y_ = margins_.top();
         for (Band* band : pageHeaders_) {
-            placeFixed(*band, context(-1));
+            placeFixed(*band, pageContext());
         }
         if (first) {
             for (Band* band : titles_) {
-                placeFixed(*band, context(-1));
+                placeFixed(*band, pageContext());
             }
         }
         for (Band* band : columnHeaders_) {
-            placeFixed(*band, context(-1));
+            placeFixed(*band, pageContext());
         }
         bodyTop_ = y_;
     }
@@ -205,7 +209,7 @@ class Layouter {
     void finishPage() {
         y_ = bodyBottom();
         for (Band* band : pageFooters_) {
-            placeFixed(*band, context(-1));
+            placeFixed(*band, pageContext());
         }
     }
 
@@ -446,6 +450,7 @@ class Layouter {
     PageModel model_;
     double y_ = 0;
     double bodyTop_ = 0;
+    int row_ = -1;
 };
 
 }  // namespace

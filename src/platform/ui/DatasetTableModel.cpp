@@ -28,6 +28,13 @@ QString DatasetTableModel::title(const QString& fieldName) const {
     return titles_.value(fieldName.toUpper(), fieldName);
 }
 
+void DatasetTableModel::setWording(Wording wording) {
+    wording_ = std::move(wording);
+    if (!fields_.isEmpty()) {
+        emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(fields_.size()) - 1);
+    }
+}
+
 QString DatasetTableModel::fieldName(int column) const {
     return fields_.value(column);
 }
@@ -109,7 +116,8 @@ QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation,
     if (section < 0 || section >= fields_.size()) {
         return {};
     }
-    return title(fields_[section]);
+    const QString shown = title(fields_[section]);
+    return wording_ ? wording_(shown) : shown;
 }
 
 Qt::ItemFlags DatasetTableModel::flags(const QModelIndex& index) const {

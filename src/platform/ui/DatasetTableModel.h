@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/db/DataSet.h"
+#include "platform/ui/WindowTexts.h"
 
 namespace zentro::ui {
 
@@ -14,7 +15,7 @@ namespace zentro::ui {
 // through its change notices: reopened, posted, deleted and edited rows show at once,
 // and the dataset's cursor is reported as the current row. The row being inserted
 // appears when it is posted. The dataset must outlive the model.
-class DatasetTableModel : public QAbstractTableModel {
+class DatasetTableModel : public QAbstractTableModel, public TranslatableTexts {
     Q_OBJECT
 
   public:
@@ -25,6 +26,8 @@ class DatasetTableModel : public QAbstractTableModel {
     // Display titles by field name (any case); they survive reopening.
     void setTitle(const QString& fieldName, const QString& title);
     QString title(const QString& fieldName) const;
+    // Titles are shown in this wording of their Portuguese text (as set, without one).
+    void setWording(Wording wording) override;
 
     QString fieldName(int column) const;
     // -1 when the dataset has no such field now.
@@ -58,6 +61,7 @@ class DatasetTableModel : public QAbstractTableModel {
     // What the views were last told, so counts stay consistent between notices.
     int rows_ = 0;
     QStringList fields_;
+    Wording wording_;
     // The dataset tells of an inserted or removed row after the fact; while views are
     // told, model rows from `from` on are `delta` rows away in the dataset.
     struct PendingShift {

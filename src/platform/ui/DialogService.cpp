@@ -1,5 +1,6 @@
 #include "platform/ui/DialogService.h"
 
+#include "platform/ui/Catalogue.h"
 #include "platform/ui/DialogTexts.h"
 
 namespace zentro::ui {
@@ -8,13 +9,17 @@ Language DialogService::language() const {
     return languages_ ? languages_->active() : Language::Portuguese;
 }
 
+QString DialogService::wording(const QString& portuguese) const {
+    return translated(language(), portuguese);
+}
+
 DialogButton DialogService::show(DialogKind kind, QString caption, const QString& text,
                                  DialogIcon icon, std::vector<DialogButton> buttons) {
     const Language active = language();
     DialogRequest request;
     request.kind = kind;
-    request.caption = std::move(caption);
-    request.text = text;
+    request.caption = dialogMessageText(caption, active);
+    request.text = dialogMessageText(text, active);
     request.icon = icon;
     request.buttons = std::move(buttons);
     for (DialogButton button : request.buttons) {

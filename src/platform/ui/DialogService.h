@@ -35,6 +35,8 @@ class DialogService {
                             std::vector<DialogButton> buttons = {DialogButton::Ok});
 
     Language language() const;
+    // A Portuguese text (a message with %1 places, to be filled) in the active language.
+    QString wording(const QString& portuguese) const;
 
   protected:
     // Shows the request and answers the button pressed, which is one of request.buttons.

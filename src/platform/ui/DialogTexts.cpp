@@ -1,39 +1,37 @@
 #include "platform/ui/DialogTexts.h"
 
-#include "platform/ui/TranslatedText.h"
+#include "platform/ui/Catalogue.h"
 
 namespace zentro::ui {
 
 namespace {
 
-TranslatedText titleTexts(DialogKind kind) {
+QString titleText(DialogKind kind) {
     switch (kind) {
         case DialogKind::Confirmation:
-            return {QStringLiteral("Confirmação"), {}, QStringLiteral("Confirm")};
+            return QStringLiteral("Confirmação");
         case DialogKind::Warning:
-            return {QStringLiteral("Advertência"), {}, QStringLiteral("Warning")};
+            return QStringLiteral("Advertência");
         case DialogKind::Error:
-            return {QStringLiteral("Erro"), QStringLiteral("Error"), QStringLiteral("Error")};
+            return QStringLiteral("Erro");
         case DialogKind::Information:
-            // The Spanish title is the suite's own spelling.
-            return {QStringLiteral("Informação"), QStringLiteral("Informacíon"),
-                    QStringLiteral("Information")};
+            return QStringLiteral("Informação");
         case DialogKind::MessageBox:
             break;
     }
     return {};
 }
 
-TranslatedText buttonTexts(DialogButton button) {
+QString buttonText(DialogButton button) {
     switch (button) {
         case DialogButton::Yes:
-            return {QStringLiteral("&Sim"), QStringLiteral("&Si"), QStringLiteral("&Yes")};
+            return QStringLiteral("&Sim");
         case DialogButton::No:
-            return {QStringLiteral("&Não"), QStringLiteral("&No"), QStringLiteral("&No")};
+            return QStringLiteral("&Não");
         case DialogButton::Ok:
-            return {QStringLiteral("OK"), {}, {}};
+            return QStringLiteral("OK");
         case DialogButton::Cancel:
-            return {QStringLiteral("Cancela"), {}, QStringLiteral("Cancel")};
+            return QStringLiteral("Cancela");
     }
     return {};
 }
@@ -41,11 +39,23 @@ TranslatedText buttonTexts(DialogButton button) {
 }  // namespace
 
 QString dialogTitle(DialogKind kind, Language language) {
-    return titleTexts(kind).in(language);
+    return translated(language, titleText(kind));
 }
 
 QString dialogButtonText(DialogButton button, Language language) {
-    return buttonTexts(button).in(language);
+    return translated(language, buttonText(button));
+}
+
+QString dialogMessageText(const QString& portuguese, Language language) {
+    if (const auto whole = moduleCatalogue().find(language, portuguese)) {
+        return *whole;
+    }
+    // A message put together from fixed lines: each line the catalogue knows is reworded.
+    QStringList lines = portuguese.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = translated(language, line);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace zentro::ui

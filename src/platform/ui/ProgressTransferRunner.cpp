@@ -9,7 +9,7 @@
 #include "platform/http/CancelToken.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpErrors.h"
-#include "platform/ui/TranslatedText.h"
+#include "platform/ui/Catalogue.h"
 
 namespace zentro::ui {
 
@@ -28,20 +28,16 @@ struct ProgressTransferRunner::Waiting {
 namespace {
 
 QString progressText(const std::string& service, Language language) {
-    const TranslatedText text{QStringLiteral("Comunicando com %1..."),
-                              QStringLiteral("Comunicando con %1..."),
-                              QStringLiteral("Contacting %1...")};
-    return text.in(language).arg(QString::fromStdString(service));
+    return translated(language, QStringLiteral("Comunicando com %1..."))
+        .arg(QString::fromStdString(service));
 }
 
 QString cancelText(Language language) {
-    return TranslatedText{QStringLiteral("Cancelar"), {}, QStringLiteral("Cancel")}.in(language);
+    return translated(language, QStringLiteral("Cancelar"));
 }
 
 QString waitTitle(Language language) {
-    return TranslatedText{QStringLiteral("Aguarde"), QStringLiteral("Espere"),
-                          QStringLiteral("Please wait")}
-        .in(language);
+    return translated(language, QStringLiteral("Aguarde"));
 }
 
 }  // namespace

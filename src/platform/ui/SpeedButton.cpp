@@ -1,5 +1,9 @@
 #include "platform/ui/SpeedButton.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <utility>
+
 namespace zentro::ui {
 
 SpeedButton::SpeedButton(const QString& objectName, const QString& caption, QWidget* parent)
@@ -9,7 +13,11 @@ SpeedButton::SpeedButton(const QString& objectName, const QString& caption, QWid
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setFixedSize(kDefaultWidth, kDefaultHeight);
+    // As wide as the caption needs, never narrower than the suite's button; a window may
+    // still fix a width of its own.
+    setFixedHeight(kDefaultHeight);
+    setMinimumWidth(kDefaultWidth);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     QFont captionFont = font();
     captionFont.setPointSize(8);
@@ -25,14 +33,25 @@ SpeedButton::SpeedButton(const QString& objectName, const QString& caption, QWid
     setPalette(navyCaption);
 }
 
+QSize SpeedButton::sizeHint() const {
+    QString caption = text();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const int captionWidth = fontMetrics().horizontalAdvance(caption) + kCaptionMargin;
+    return {std::max(kDefaultWidth, captionWidth), kDefaultHeight};
+}
+
+QSize SpeedButton::minimumSizeHint() const {
+    return sizeHint();
+}
+
 void SpeedButton::setHint(const QString& hint) {
-    hint_ = hint;
-    updateToolTip();
+    const QString previous = std::exchange(hint_, hint);
+    updateToolTip(previous);
 }
 
 void SpeedButton::setShowHint(bool show) {
     showHint_ = show;
-    updateToolTip();
+    updateToolTip(hint_);
 }
 
 void SpeedButton::setGlyph(const QIcon& glyph) {
@@ -40,8 +59,14 @@ void SpeedButton::setGlyph(const QIcon& glyph) {
     setToolButtonStyle(glyph.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
 }
 
-void SpeedButton::updateToolTip() {
-    setToolTip(showHint_ ? hint_ : QString());
+// A shown hint is the tooltip; a hidden one takes away only a tooltip it made itself, so a
+// tooltip of the window's own (a notice) stays when the hint is reworded.
+void SpeedButton::updateToolTip(const QString& previousHint) {
+    if (showHint_) {
+        setToolTip(hint_);
+    } else if (toolTip() == previousHint) {
+        setToolTip(QString());
+    }
 }
 
 }  // namespace zentro::ui

@@ -17,6 +17,8 @@ class SpeedButton : public QToolButton {
   public:
     static constexpr int kDefaultWidth = 65;
     static constexpr int kDefaultHeight = 26;
+    // Room on either side of a caption wider than the default width.
+    static constexpr int kCaptionMargin = 12;
 
     SpeedButton(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
 
@@ -29,8 +31,11 @@ class SpeedButton : public QToolButton {
     // A null icon removes the glyph and leaves the caption alone.
     void setGlyph(const QIcon& glyph);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
   private:
-    void updateToolTip();
+    void updateToolTip(const QString& previousHint);
 
     QString hint_;
     bool showHint_ = false;

@@ -3,6 +3,9 @@
 #include <QMetaObject>
 #include <QtDebug>
 
+#include "platform/ui/Catalogue.h"
+#include "platform/ui/WindowTexts.h"
+
 namespace zentro::ui {
 
 WindowTranslator::WindowTranslator(QWidget* window, LanguageDispatcher* dispatcher,
@@ -38,8 +41,12 @@ void WindowTranslator::apply() {
                      qPrintable(entry.component), entry.property.constData());
             continue;
         }
-        target->setProperty(entry.property.constData(), entry.text.in(active));
+        setTranslatedText(*target, entry.property.constData(), entry.portuguese, active);
     }
+}
+
+QString WindowTranslator::string(const QString& id) const {
+    return translated(language(), texts_.string(id));
 }
 
 }  // namespace zentro::ui

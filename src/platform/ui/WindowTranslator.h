@@ -9,8 +9,8 @@
 
 namespace zentro::ui {
 
-// A window's translation component: owned by the window, it writes the window's texts in
-// the dispatcher's active language, and again whenever that language changes.
+// A window's translation component: owned by the window, it writes the window's own texts
+// in the dispatcher's active language, and again whenever that language changes.
 class WindowTranslator : public QObject {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ class WindowTranslator : public QObject {
 
     Language language() const noexcept;
     // A message text (IDS_n) in the active language.
-    QString string(const QString& id) const { return texts_.string(id, language()); }
+    QString string(const QString& id) const;
 
     // Writes every property text into its component. Components the window does not have
     // are skipped: a derived window may have removed them.

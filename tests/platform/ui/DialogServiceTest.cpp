@@ -21,13 +21,13 @@ TEST(DialogTexts, TitlesInEachLanguage) {
     };
     const std::vector<Case> cases = {
         {DialogKind::Confirmation, Language::Portuguese, "Confirmação"},
-        {DialogKind::Confirmation, Language::Spanish, "Confirmação"},
+        {DialogKind::Confirmation, Language::Spanish, "Confirmación"},
         {DialogKind::Confirmation, Language::English, "Confirm"},
         {DialogKind::Error, Language::Portuguese, "Erro"},
         {DialogKind::Error, Language::Spanish, "Error"},
         {DialogKind::Error, Language::English, "Error"},
         {DialogKind::Warning, Language::Portuguese, "Advertência"},
-        {DialogKind::Warning, Language::Spanish, "Advertência"},
+        {DialogKind::Warning, Language::Spanish, "Advertencia"},
         {DialogKind::Warning, Language::English, "Warning"},
         {DialogKind::Information, Language::Portuguese, "Informação"},
         {DialogKind::Information, Language::Spanish, "Informacíon"},
@@ -89,7 +89,7 @@ TEST_F(DialogServiceWording, ConfirmationIsWordedInTheActiveLanguage) {
     const DialogRequest& shown = dialogs.last();
     EXPECT_EQ(shown.kind, DialogKind::Confirmation);
     EXPECT_EQ(shown.caption, QStringLiteral("Confirm"));
-    EXPECT_EQ(shown.text, QStringLiteral("Deseja excluir registro?"));
+    EXPECT_EQ(shown.text, QStringLiteral("Do you delete record?"));
     EXPECT_EQ(shown.icon, DialogIcon::Question);
     EXPECT_EQ(shown.buttons, (std::vector<DialogButton>{DialogButton::Yes, DialogButton::No}));
     EXPECT_EQ(shown.buttonTexts, (std::vector<QString>{"&Yes", "&No"}));
@@ -124,17 +124,32 @@ TEST_F(DialogServiceWording, OkMessagesCarryTheirKindAndIcon) {
     }
 }
 
-TEST_F(DialogServiceWording, MessageBoxKeepsItsOwnCaptionInEveryLanguage) {
+TEST_F(DialogServiceWording, MessageBoxCaptionAndTextAreWordedInTheLanguage) {
     languages.setActive(Language::English);
-    const DialogButton answer =
-        dialogs.messageBox(QStringLiteral("Não é possível incluir um novo Lote."),
-                           QStringLiteral("Atenção"), DialogIcon::Warning);
+    const DialogButton answer = dialogs.messageBox(
+        QStringLiteral("Não é possível incluir um novo Lote.\nTodos os Currais Disponíveis para "
+                       "esta Ordem Compra já foram alocados ou esta Ordem de Compra ainda não "
+                       "foi recebida."),
+        QStringLiteral("Atenção"), DialogIcon::Warning);
     EXPECT_EQ(answer, DialogButton::Ok);
     const DialogRequest& shown = dialogs.last();
     EXPECT_EQ(shown.kind, DialogKind::MessageBox);
-    EXPECT_EQ(shown.caption, QStringLiteral("Atenção"));
+    EXPECT_EQ(shown.caption, QStringLiteral("Attention"));
+    EXPECT_EQ(shown.text.left(29), QStringLiteral("A new lot cannot be added.\nE"));
     EXPECT_EQ(shown.icon, DialogIcon::Warning);
     EXPECT_EQ(shown.buttonTexts, std::vector<QString>{"OK"});
+}
+
+// A message put together from fixed lines is worded line by line; what the catalogue does
+// not know (a value) stays as written.
+TEST_F(DialogServiceWording, KnownLinesAreWordedAndValuesStay) {
+    languages.setActive(Language::Spanish);
+    dialogs.warning(QStringLiteral("ATENÇÃO!\nLote 42 / Fazenda Boa Vista"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("¡ATENCIÓN!\nLote 42 / Fazenda Boa Vista"));
+    EXPECT_EQ(dialogs.wording(QStringLiteral("Ordem de Compra %1 não encontrada na empresa %2!"))
+                  .arg(7)
+                  .arg(1),
+              QStringLiteral("¡Orden de compra 7 no encontrada en la empresa 1!"));
 }
 
 TEST_F(DialogServiceWording, ConfirmOrCancelOffersThreeButtons) {

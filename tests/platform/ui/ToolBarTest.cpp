@@ -86,6 +86,28 @@ TEST_F(ToolBarTest, ButtonsDividersAndSeparatorsLineUpLeftToRight) {
     EXPECT_EQ(novo->size(), QSize(65, 26));
 }
 
+TEST_F(ToolBarTest, AHiddenHintLeavesTheWindowsOwnTooltipAlone) {
+    novo->setHint("Cria um novo registro");
+    novo->setShowHint(true);
+    EXPECT_EQ(novo->toolTip(), "Cria um novo registro");
+    novo->setShowHint(false);
+    EXPECT_EQ(novo->toolTip(), "");
+    novo->setToolTip("Comando não disponível nesta versão.");
+    novo->setHint("Creates a new record");  // reworded in another language
+    EXPECT_EQ(novo->toolTip(), "Comando não disponível nesta versão.");
+    novo->setShowHint(true);
+    EXPECT_EQ(novo->toolTip(), "Creates a new record");
+}
+
+// A caption wider than the suite's button widens it; a short one keeps the default width.
+TEST_F(ToolBarTest, AButtonIsAsWideAsItsCaptionNeeds) {
+    EXPECT_EQ(novo->sizeHint().width(), SpeedButton::kDefaultWidth);
+    novo->setText("Solicitar &Monitoramento");
+    EXPECT_GT(novo->sizeHint().width(), SpeedButton::kDefaultWidth);
+    EXPECT_GE(novo->sizeHint().width(),
+              novo->fontMetrics().horizontalAdvance("Solicitar Monitoramento"));
+}
+
 TEST_F(ToolBarTest, SpeedButtonIsFlatBoldNavyAndNeverTakesFocus) {
     EXPECT_EQ(novo->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(novo->autoRaise());

@@ -1,16 +1,29 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QWidget>
+#include <QXmlStreamReader>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/ui/Catalogue.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/WindowTexts.h"
 #include "platform/ui/WindowTranslator.h"
+#include "platform/ui/testing/ShownTexts.h"
 #include "platform/ui/testing/TestApplication.h"
 
 namespace zentro::ui {
@@ -31,38 +44,67 @@ TEST(Language, IndexOutsideOneToThreeIsPortuguese) {
     EXPECT_EQ(languageIndex(Language::English), 3);
 }
 
-TEST(TranslatedText, MissingTranslationFallsBackToPortuguese) {
-    const TranslatedText full{"&Novo", "&Nuevo", "&New"};
-    const TranslatedText portugueseOnly = TranslatedText::portugueseOnly("Cria um novo registro");
-    const TranslatedText noSpanish{"Advertência", {}, "Warning"};
+TEST(Catalogue, SpanishAndEnglishByThePortugueseText) {
+    const Catalogue& catalogue = moduleCatalogue();
+    EXPECT_TRUE(catalogue.loaded(Language::Spanish));
+    EXPECT_TRUE(catalogue.loaded(Language::English));
+    EXPECT_EQ(catalogue.text(Language::Portuguese, "&Novo"), "&Novo");
+    EXPECT_EQ(catalogue.text(Language::Spanish, "&Novo"), "&Nuevo");
+    EXPECT_EQ(catalogue.text(Language::English, "&Novo"), "&New");
+    EXPECT_EQ(catalogue.text(Language::English, "Usuário"), "User");
+    // A text the catalogue lacks (a value from the database) stays as it is.
+    EXPECT_FALSE(catalogue.find(Language::English, "Fazenda Boa Vista").has_value());
+    EXPECT_EQ(catalogue.text(Language::English, "Fazenda Boa Vista"), "Fazenda Boa Vista");
+    EXPECT_EQ(translated(Language::Spanish, ""), "");
+}
 
-    EXPECT_EQ(full.in(Language::Portuguese), "&Novo");
-    EXPECT_EQ(full.in(Language::Spanish), "&Nuevo");
-    EXPECT_EQ(full.in(Language::English), "&New");
-    EXPECT_EQ(portugueseOnly.in(Language::Spanish), "Cria um novo registro");
-    EXPECT_EQ(portugueseOnly.in(Language::English), "Cria um novo registro");
-    EXPECT_EQ(noSpanish.in(Language::Spanish), "Advertência");
-    EXPECT_EQ(noSpanish.in(Language::English), "Warning");
+// Every entry of the catalogue sources has its wording, in both languages.
+TEST(Catalogue, SourcesHaveNoUnfinishedOrMissingEntry) {
+    std::map<std::string, QSet<QString>> sources;
+    for (const char* language : {"es", "en"}) {
+        QFile file(QStringLiteral(ZENTRO_I18N_DIR "/zentro_%1.ts").arg(QLatin1String(language)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) {
+                continue;
+            }
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+                sources[language].insert(source);
+            } else if (xml.name() == QLatin1String("translation")) {
+                const bool unfinished = !xml.attributes().value("type").isEmpty();
+                const QString translation = xml.readElementText();
+                EXPECT_FALSE(unfinished) << language << ": " << source.toStdString();
+                EXPECT_FALSE(translation.isEmpty()) << language << ": " << source.toStdString();
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(sources[language].size(), 0);
+    }
+    EXPECT_EQ(sources["es"] - sources["en"], QSet<QString>());
+    EXPECT_EQ(sources["en"] - sources["es"], QSet<QString>());
 }
 
 TEST(Translations, MessageTextsByIdentifier) {
     Translations texts;
-    texts.addString("IDS_0", {"Listagem ", "Listado", "Report"});
-    texts.addString("IDS_1", TranslatedText::portugueseOnly("Deseja excluir registro?"));
+    texts.addString("IDS_0", "Listagem ");
+    texts.addString("IDS_1", "Deseja excluir registro?");
     EXPECT_TRUE(texts.hasString("IDS_0"));
-    EXPECT_EQ(texts.string("IDS_0", Language::Spanish), "Listado");
-    EXPECT_EQ(texts.string("IDS_1", Language::English), "Deseja excluir registro?");
+    EXPECT_EQ(texts.string("IDS_0"), "Listagem ");
     EXPECT_FALSE(texts.hasString("IDS_9"));
-    EXPECT_THROW(texts.string("IDS_9", Language::Portuguese), std::out_of_range);
+    EXPECT_THROW(texts.string("IDS_9"), std::out_of_range);
 }
 
 TEST(Translations, ALaterEntryRewordsTheSameProperty) {
     Translations texts;
-    texts.addProperty("B_Novo", "text", {"&Novo", "&Nuevo", "&New"});
-    texts.addProperty("B_Novo", "hint", TranslatedText::portugueseOnly("Cria"));
-    texts.addProperty("B_Novo", "text", TranslatedText::portugueseOnly("&Incluir"));
+    texts.addProperty("B_Novo", "text", "&Novo");
+    texts.addProperty("B_Novo", "hint", "Cria");
+    texts.addProperty("B_Novo", "text", "&Incluir");
     ASSERT_EQ(texts.properties().size(), 2u);
-    EXPECT_EQ(texts.properties()[0].text.in(Language::English), "&Incluir");
+    EXPECT_EQ(texts.properties()[0].portuguese, "&Incluir");
 }
 
 TEST(LanguageDispatcher, SignalsOnlyRealChanges) {
@@ -94,13 +136,12 @@ class TranslatedWindow : public ::testing::Test {
         action->setObjectName("Novo1");
         translator = new WindowTranslator(window.get(), &dispatcher, "siLang_F_EntryGrid5");
         auto& texts = translator->texts();
-        texts.addProperty("", "windowTitle", {"Listagem", "Listado", "Listing"});
-        texts.addProperty("B_Novo", "text", {"&Novo", "&Nuevo", "&New"});
-        texts.addProperty("Novo1", "text", {"&Novo", "&Nuevo", "&New"});
-        texts.addProperty("B_Novo", "hint",
-                          TranslatedText::portugueseOnly("Cria um novo registro"));
-        texts.addProperty("B_Removido", "text", {"x", "y", "z"});
-        texts.addString("IDS_0", {"Listagem ", "Listado", "Report"});
+        texts.addProperty("", "windowTitle", "Altera Escala Abate");
+        texts.addProperty("B_Novo", "text", "&Novo");
+        texts.addProperty("Novo1", "text", "&Novo");
+        texts.addProperty("B_Novo", "hint", "Cria um novo registro");
+        texts.addProperty("B_Removido", "text", "x");
+        texts.addString("IDS_0", "Listagem ");
     }
 
     LanguageDispatcher dispatcher;
@@ -114,7 +155,7 @@ class TranslatedWindow : public ::testing::Test {
 TEST_F(TranslatedWindow, ApplyWritesTheActiveLanguage) {
     EXPECT_EQ(window->findChild<WindowTranslator*>("siLang_F_EntryGrid5"), translator);
     translator->apply();
-    EXPECT_EQ(window->windowTitle(), "Listagem");
+    EXPECT_EQ(window->windowTitle(), "Altera Escala Abate");
     EXPECT_EQ(button->text(), "&Novo");
     EXPECT_EQ(button->toolTip(), "Cria um novo registro");
     EXPECT_EQ(action->text(), "&Novo");
@@ -124,15 +165,19 @@ TEST_F(TranslatedWindow, ApplyWritesTheActiveLanguage) {
 TEST_F(TranslatedWindow, LanguageChangeReappliesEveryText) {
     translator->apply();
     dispatcher.setActive(Language::English);
-    EXPECT_EQ(window->windowTitle(), "Listing");
+    EXPECT_EQ(window->windowTitle(), "Edit Slaughter Schedule");
     EXPECT_EQ(button->text(), "&New");
     EXPECT_EQ(action->text(), "&New");
-    EXPECT_EQ(button->hint(), "Cria um novo registro");  // Portuguese only
-    EXPECT_EQ(translator->string("IDS_0"), "Report");
+    EXPECT_EQ(button->hint(), "Creates a new record");
+    EXPECT_EQ(button->toolTip(), "Creates a new record");
+    EXPECT_EQ(translator->string("IDS_0"), "Report ");
 
     dispatcher.setActive(Language::Spanish);
     EXPECT_EQ(button->text(), "&Nuevo");
-    EXPECT_EQ(translator->string("IDS_0"), "Listado");
+    EXPECT_EQ(translator->string("IDS_0"), "Listado ");
+    dispatcher.setActive(Language::Portuguese);
+    EXPECT_EQ(button->text(), "&Novo");
+    EXPECT_EQ(button->hint(), "Cria um novo registro");
 }
 
 TEST_F(TranslatedWindow, EveryRegisteredWindowFollowsTheDispatcher) {
@@ -140,14 +185,14 @@ TEST_F(TranslatedWindow, EveryRegisteredWindowFollowsTheDispatcher) {
     auto* label = new QLabel("?", &other);
     label->setObjectName("Label1");
     auto* otherTranslator = new WindowTranslator(&other, &dispatcher, "siLang_Other");
-    otherTranslator->texts().addProperty("Label1", "text", {"Data", "Fecha", "Date"});
+    otherTranslator->texts().addProperty("Label1", "text", "Data");
     dispatcher.setActive(Language::Spanish);
     EXPECT_EQ(label->text(), "Fecha");
     EXPECT_EQ(button->text(), "&Nuevo");
 }
 
 TEST_F(TranslatedWindow, UnknownPropertyIsNotInventedOnTheComponent) {
-    translator->texts().addProperty("B_Novo", "legenda", {"a", "b", "c"});
+    translator->texts().addProperty("B_Novo", "legenda", "a");
     translator->apply();
     EXPECT_FALSE(button->property("legenda").isValid());
     EXPECT_EQ(button->text(), "&Novo");
@@ -158,11 +203,99 @@ TEST_F(TranslatedWindow, WithoutItsDispatcherTheWindowStaysPortuguese) {
     auto dispatcherGone = std::make_unique<LanguageDispatcher>();
     dispatcherGone->setActive(Language::English);
     WindowTranslator lonely(&orphan, dispatcherGone.get(), "siLang_Orphan");
-    lonely.texts().addString("IDS_0", {"Sim", "Si", "Yes"});
-    EXPECT_EQ(lonely.string("IDS_0"), "Yes");
+    lonely.texts().addString("IDS_0", "&Sim");
+    EXPECT_EQ(lonely.string("IDS_0"), "&Yes");
     dispatcherGone.reset();
     EXPECT_EQ(lonely.language(), Language::Portuguese);
-    EXPECT_EQ(lonely.string("IDS_0"), "Sim");
+    EXPECT_EQ(lonely.string("IDS_0"), "&Sim");
+}
+
+// A window built with Portuguese texts written straight into its widgets, as the layout
+// classes do.
+class PlainWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::testApplication();
+        window = std::make_unique<QWidget>();
+        window->setWindowTitle("Detalhes da Escala de Abate");
+        label = new QLabel("Empresa", window.get());
+        value = new QLabel("Total", window.get());
+        markAsData(*value);
+        box = new QGroupBox("Disponíveis", window.get());
+        check = new QCheckBox("Rastreado", box);
+        unknown = new QLabel("Fazenda Boa Vista", window.get());
+        date = new QDateEdit(window.get());
+    }
+
+    // The dispatcher watches the application's windows: the application comes first.
+    bool application_ = (testing::testApplication(), true);
+    LanguageDispatcher dispatcher;
+    std::unique_ptr<QWidget> window;
+    QLabel* label = nullptr;
+    QLabel* value = nullptr;
+    QGroupBox* box = nullptr;
+    QCheckBox* check = nullptr;
+    QLabel* unknown = nullptr;
+    QDateEdit* date = nullptr;
+};
+
+TEST_F(PlainWindow, IsWordedInTheLanguageWhenShownAndWhenItChanges) {
+    dispatcher.setActive(Language::English);
+    window->show();
+    EXPECT_EQ(window->windowTitle(), "Slaughter Schedule Details");
+    EXPECT_EQ(label->text(), "Company");
+    EXPECT_EQ(box->title(), "Available");
+    EXPECT_EQ(check->text(), "Traced");
+    EXPECT_EQ(value->text(), "Total");                // a value, not a caption
+    EXPECT_EQ(unknown->text(), "Fazenda Boa Vista");  // not in the catalogue
+    EXPECT_EQ(date->locale().language(), QLocale::English);
+
+    dispatcher.setActive(Language::Spanish);
+    EXPECT_EQ(label->text(), "Empresa");
+    EXPECT_EQ(box->title(), "Disponibles");
+    EXPECT_EQ(date->locale().language(), QLocale::Spanish);
+
+    // A text the code writes later, in Portuguese, is taken as the new wording.
+    label->setText("Usuário");
+    dispatcher.setActive(Language::English);
+    EXPECT_EQ(label->text(), "User");
+    dispatcher.setActive(Language::Portuguese);
+    EXPECT_EQ(label->text(), "Usuário");
+    EXPECT_EQ(window->windowTitle(), "Detalhes da Escala de Abate");
+    EXPECT_EQ(date->locale().language(), QLocale::Portuguese);
+}
+
+class TitledModel : public QStandardItemModel, public TranslatableTexts {
+  public:
+    using QStandardItemModel::QStandardItemModel;
+    void setWording(Wording wording) override { wording_ = std::move(wording); }
+    QString shown(const QString& portuguese) const {
+        return wording_ ? wording_(portuguese) : portuguese;
+    }
+
+  private:
+    Wording wording_;
+};
+
+TEST_F(PlainWindow, TextsOutsidePropertiesGetTheWording) {
+    auto* view = new QTableView(window.get());
+    TitledModel model;
+    view->setModel(&model);
+    dispatcher.setActive(Language::English);
+    window->show();
+    EXPECT_EQ(model.shown("Espécie"), "Species");
+    dispatcher.setActive(Language::Spanish);
+    EXPECT_EQ(model.shown("Espécie"), "Especie");
+}
+
+TEST(Mnemonics, TwoCaptionsSharingALetterAreFound) {
+    testing::testApplication();
+    QWidget window;
+    new QPushButton("&Exclui", &window);
+    new QPushButton("E&xportar", &window);
+    EXPECT_TRUE(testing::sharedMnemonics(window).isEmpty());
+    new QPushButton("&Exportar", &window);
+    EXPECT_EQ(testing::sharedMnemonics(window).size(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include "platform/ui/WindowTexts.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QVariant>
+#include <QWidget>
+
+#include "platform/ui/Catalogue.h"
+
+namespace zentro::ui {
+namespace {
+
+// The text properties a window's parts show, the hint before the tooltip it makes.
+constexpr const char* kTextProperties[] = {"text", "title", "hint", "toolTip", "placeholderText"};
+
+QByteArray sourceKey(const char* property) {
+    return QByteArray("_zentro_portuguese_") + property;
+}
+
+QByteArray shownKey(const char* property) {
+    return QByteArray("_zentro_shown_") + property;
+}
+
+bool translatable(const QObject& object, const char* property) {
+    // A line editor's text is the user's data; an action's tooltip follows its text.
+    if ((qobject_cast<const QLineEdit*>(&object) != nullptr && qstrcmp(property, "text") == 0) ||
+        (qobject_cast<const QAction*>(&object) != nullptr && qstrcmp(property, "toolTip") == 0)) {
+        return false;
+    }
+    const int index = object.metaObject()->indexOfProperty(property);
+    if (index < 0) {
+        return false;
+    }
+    const QMetaProperty meta = object.metaObject()->property(index);
+    return meta.isWritable() && meta.metaType().id() == QMetaType::QString;
+}
+
+// The Portuguese wording of the text now in the property.
+QString portugueseOf(const QObject& object, const char* property) {
+    const QString current = object.property(property).toString();
+    const QVariant shown = object.property(shownKey(property).constData());
+    if (shown.isValid() && shown.toString() == current) {
+        return object.property(sourceKey(property).constData()).toString();
+    }
+    return current;
+}
+
+void write(QObject& object, const char* property, const QString& portuguese, Language language) {
+    const QString text = translated(language, portuguese);
+    if (object.property(property).toString() != text) {
+        object.setProperty(property, text);
+    }
+    object.setProperty(sourceKey(property).constData(), portuguese);
+    // What the property holds now (a widget may have reworded it, e.g. a tooltip).
+    object.setProperty(shownKey(property).constData(), object.property(property));
+}
+
+constexpr const char* kDataProperty = "_zentro_data";
+
+void translateObject(QObject& object, Language language) {
+    if (isData(object)) {
+        return;
+    }
+    for (const char* property : kTextProperties) {
+        if (translatable(object, property)) {
+            const QString portuguese = portugueseOf(object, property);
+            if (!portuguese.isEmpty()) {
+                write(object, property, portuguese, language);
+            }
+        }
+    }
+    const auto wording = [language](const QString& portuguese) {
+        return translated(language, portuguese);
+    };
+    if (auto* texts = dynamic_cast<TranslatableTexts*>(&object)) {
+        texts->setWording(wording);
+    }
+    if (auto* view = qobject_cast<QAbstractItemView*>(&object)) {
+        if (auto* texts = dynamic_cast<TranslatableTexts*>(view->model())) {
+            texts->setWording(wording);
+        }
+    }
+}
+
+}  // namespace
+
+void markAsData(QWidget& widget) {
+    widget.setProperty(kDataProperty, true);
+}
+
+bool isData(const QObject& object) {
+    return object.property(kDataProperty).toBool();
+}
+
+void setTranslatedText(QObject& object, const char* property, const QString& portuguese,
+                       Language language) {
+    write(object, property, portuguese, language);
+}
+
+void translateWindow(QWidget& window, Language language) {
+    window.setLocale(localeOf(language));
+    if (translatable(window, "windowTitle")) {
+        const QString title = portugueseOf(window, "windowTitle");
+        if (!title.isEmpty()) {
+            write(window, "windowTitle", title, language);
+        }
+    }
+    translateObject(window, language);
+    const QList<QObject*> parts = window.findChildren<QObject*>();
+    for (QObject* part : parts) {
+        translateObject(*part, language);
+    }
+}
+
+QLocale localeOf(Language language) {
+    switch (language) {
+        case Language::Spanish:
+            return QLocale(QLocale::Spanish, QLocale::Spain);
+        case Language::English:
+            return QLocale(QLocale::English, QLocale::UnitedStates);
+        case Language::Portuguese:
+            break;
+    }
+    return QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
+}  // namespace zentro::ui

@@ -1,0 +1,675 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+    <context>
+        <name>zentro</name>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Adds</translation>
+        </message>
+        <message>
+            <source>&amp;Altera</source>
+            <translation>&amp;Edit</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Desfazer Fechar</source>
+            <translation>&amp;Undo Close</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <translation>Fi&amp;lter</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>&amp;Idêntico</source>
+            <translation>&amp;Identical</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>&amp;Localiza</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>&amp;Maiúsculas</source>
+            <translation>&amp;Upper Case</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>&amp;Não</source>
+            <translation>&amp;No</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisa</source>
+            <translation>&amp;Search</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Search</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>&amp;Sim</source>
+            <translation>&amp;Yes</translation>
+        </message>
+        <message>
+            <source>&amp;Tabela</source>
+            <translation>&amp;Table</translation>
+        </message>
+        <message>
+            <source>.:: Advertência ::.</source>
+            <translation>.:: Warning ::.</translation>
+        </message>
+        <message>
+            <source>&lt;Inserir um Título&gt;</source>
+            <translation>&lt;Insert a title&gt;</translation>
+        </message>
+        <message>
+            <source>A empresa da Ordem de Compra está com o parâmetro "Habilitado Exportação para União Européia" marcado.
+É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+            <translation>The purchase order's company has the setting "Habilitado Exportação para União Européia" on.
+The ORIGIN must be given in this case.</translation>
+        </message>
+        <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
+            <translation>The schedule is being changed at another workstation. Your changes are kept; save again in a moment.</translation>
+        </message>
+        <message>
+            <source>A grade não está ligada a uma consulta.</source>
+            <translation>The grid is not linked to a query.</translation>
+        </message>
+        <message>
+            <source>A janela de detalhe não recebeu a tabela do registro.</source>
+            <translation>The detail window did not receive the record's table.</translation>
+        </message>
+        <message>
+            <source>Abate Emergência</source>
+            <translation>Emergency Slaughter</translation>
+        </message>
+        <message>
+            <source>Adianta Ordem de Abate do Lote Selecinado</source>
+            <translation>Moves the selected lot earlier in the slaughter order</translation>
+        </message>
+        <message>
+            <source>Advertência</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Aguarde</source>
+            <translation>Please wait</translation>
+        </message>
+        <message>
+            <source>Alocados para Abate</source>
+            <translation>Allocated for Slaughter</translation>
+        </message>
+        <message>
+            <source>Altera Escala Abate</source>
+            <translation>Edit Slaughter Schedule</translation>
+        </message>
+        <message>
+            <source>Altera o registro corrente</source>
+            <translation>Edits the current record</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO!</source>
+            <translation>ATTENTION!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO!
+
+Este lote já foi liberado para o Faturamento.
+Para alterar a Alocação de Currais, desfaça a Liberação no programa de Ordem de Compra
+Detalhes da Ordem de Compra, Aba Lote Abate, Grupo Preços do Lote</source>
+            <translation>ATTENTION!
+
+This lot has already been released for invoicing.
+To change the pen allocation, undo the release in the purchase order program
+Purchase order details, Slaughter Lot tab, Lot Prices group</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO!
+
+O Recebimento Gado deste Lote ainda não foi fechado. Por favor feche-o antes de alocá-lo para o abate.</source>
+            <translation>ATTENTION!
+
+The cattle reception of this lot is not closed yet. Please close it before allocating it for slaughter.</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+            <translation>Attention! Origin %1 is not allowed because purchase order %2 has a reception whose signature is not checked or whose documentation was refused.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Número de Lote informado não corresponde ao número de lote informado no Recebimento de Gado! Os lotes informados no recebimento são: %1!</source>
+            <translation>Attention! The lot number given does not match the lot number given at the cattle reception! The lots given at the reception are: %1!</translation>
+        </message>
+        <message>
+            <source>Atenção! Operação não permitida, para lotes rastreados é obrigatório informar a procedência.</source>
+            <translation>Attention! Operation not allowed: traced lots must have an origin.</translation>
+        </message>
+        <message>
+            <source>Ativos</source>
+            <translation>Active</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Field</translation>
+        </message>
+        <message>
+            <source>Cancela</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Comando não disponível nesta versão.</source>
+            <translation>Command not available in this version.</translation>
+        </message>
+        <message>
+            <source>Comunicando com %1...</source>
+            <translation>Contacting %1...</translation>
+        </message>
+        <message>
+            <source>Confirmação</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>Considera o conteúdo do campo para executar a pesquisa</source>
+            <translation>Searches the whole contents of the field</translation>
+        </message>
+        <message>
+            <source>Considera o final do campo para executar a pesquisa</source>
+            <translation>Searches the end of the field</translation>
+        </message>
+        <message>
+            <source>Considera o início do campo para executar a pesquisa</source>
+            <translation>Searches the start of the field</translation>
+        </message>
+        <message>
+            <source>Conteúdo</source>
+            <translation>Contents</translation>
+        </message>
+        <message>
+            <source>Copiar informações técnicas</source>
+            <translation>Copy technical details</translation>
+        </message>
+        <message>
+            <source>Cria um novo registro</source>
+            <translation>Creates a new record</translation>
+        </message>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Selection Criteria</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>Do you save record?</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Data do Abate</source>
+            <translation>Slaughter Date</translation>
+        </message>
+        <message>
+            <source>Data do abate inválida: informe somente a data, no formato dd/mm/aaaa.</source>
+            <translation>Invalid slaughter date: enter the date only, as dd/mm/yyyy.</translation>
+        </message>
+        <message>
+            <source>Data Solicitação</source>
+            <translation>Request Date</translation>
+        </message>
+        <message>
+            <source>Date Abate</source>
+            <translation>Slaughter Date</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>Do you delete record?</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Clear All</translation>
+        </message>
+        <message>
+            <source>Detalhes da Escala de Abate</source>
+            <translation>Slaughter Schedule Details</translation>
+        </message>
+        <message>
+            <source>Disponíveis</source>
+            <translation>Available</translation>
+        </message>
+        <message>
+            <source>Documentação Recusada.</source>
+            <translation>Documentation refused.</translation>
+        </message>
+        <message>
+            <source>E&amp;xportar</source>
+            <translation>Expor&amp;t</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Erro</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Erro desconhecido.</source>
+            <translation>Unknown error.</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Este lote já foi liberado para o Faturamento.</source>
+            <translation>This lot has already been released for invoicing.</translation>
+        </message>
+        <message>
+            <source>Este registro foi alterado em outra estação de trabalho depois de aberto aqui. Nada foi gravado e seus valores continuam na janela; saia sem gravar e abra o registro novamente para ver a versão atual.</source>
+            <translation>This record was changed at another workstation after it was opened here. Nothing was saved and your values are still in the window; leave without saving and open the record again to see its current version.</translation>
+        </message>
+        <message>
+            <source>Este registro foi excluído em outra estação de trabalho. Nada foi gravado e seus valores continuam na janela.</source>
+            <translation>This record was deleted at another workstation. Nothing was saved and your values are still in the window.</translation>
+        </message>
+        <message>
+            <source>Exclui o registro corrente</source>
+            <translation>Deletes the current record</translation>
+        </message>
+        <message>
+            <source>Exporta Dados para o INAC</source>
+            <translation>Exports the data to INAC</translation>
+        </message>
+        <message>
+            <source>Fec&amp;har</source>
+            <translation>&amp;Close</translation>
+        </message>
+        <message>
+            <source>Fecha a escala de abate</source>
+            <translation>Closes the slaughter schedule</translation>
+        </message>
+        <message>
+            <source>Fechamento</source>
+            <translation>Closing</translation>
+        </message>
+        <message>
+            <source>Fechar</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Fechar a janela</source>
+            <translation>Closes the window</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Closes the screen</translation>
+        </message>
+        <message>
+            <source>Filtra os dados</source>
+            <translation>Filters the data</translation>
+        </message>
+        <message>
+            <source>Filtro</source>
+            <translation>Filter</translation>
+        </message>
+        <message>
+            <source>Filtro ativo: os totais contam o dia todo</source>
+            <translation>Filter on: the totals count the whole day</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Ending with</translation>
+        </message>
+        <message>
+            <source>Fêmeas</source>
+            <translation>Females</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Saves and closes the screen</translation>
+        </message>
+        <message>
+            <source>Gravar e inserir um registro</source>
+            <translation>Saves and inserts a record</translation>
+        </message>
+        <message>
+            <source>Imprime relatório de conferência</source>
+            <translation>Prints the checking report</translation>
+        </message>
+        <message>
+            <source>Imprimir o relatório</source>
+            <translation>Prints the report</translation>
+        </message>
+        <message>
+            <source>Inativos</source>
+            <translation>Inactive</translation>
+        </message>
+        <message>
+            <source>Inconsistências Contábeis</source>
+            <translation>Accounting Inconsistencies</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+            <translation>Choose one of the states, "Active" or "Inactive"!</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Starting with</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invert Selection</translation>
+        </message>
+        <message>
+            <source>Início:</source>
+            <translation>Start:</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Released</translation>
+        </message>
+        <message>
+            <source>Libere os currais do lote antes de excluí-lo.</source>
+            <translation>Release the lot's pens before deleting it.</translation>
+        </message>
+        <message>
+            <source>Linha de Produção</source>
+            <translation>Production Line</translation>
+        </message>
+        <message>
+            <source>Linha Produção</source>
+            <translation>Production Line</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Report </translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Pen</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Finds a record</translation>
+        </message>
+        <message>
+            <source>Localizar</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lot</translation>
+        </message>
+        <message>
+            <source>Machos</source>
+            <translation>Males</translation>
+        </message>
+        <message>
+            <source>Mensagem</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>Mensagem Retorno</source>
+            <translation>Reply Message</translation>
+        </message>
+        <message>
+            <source>Mi&amp;núsculas</source>
+            <translation>Lo&amp;wer Case</translation>
+        </message>
+        <message>
+            <source>Modo de Pesquisa:</source>
+            <translation>Search Mode:</translation>
+        </message>
+        <message>
+            <source>Monitoramento</source>
+            <translation>Monitoring</translation>
+        </message>
+        <message>
+            <source>Não Liberado</source>
+            <translation>Not Released</translation>
+        </message>
+        <message>
+            <source>Não é possível incluir um novo Lote.
+Todos os Currais Disponíveis para esta Ordem Compra já foram alocados ou esta Ordem de Compra ainda não foi recebida.</source>
+            <translation>A new lot cannot be added.
+Every pen available for this purchase order is already allocated, or this purchase order has not been received yet.</translation>
+        </message>
+        <message>
+            <source>Número TAC</source>
+            <translation>TAC Number</translation>
+        </message>
+        <message>
+            <source>O módulo de escala de abate não tem conexão com o banco de dados.</source>
+            <translation>The slaughter schedule module has no connection to the database.</translation>
+        </message>
+        <message>
+            <source>O registro não está em inclusão nem em alteração. Nada foi gravado.</source>
+            <translation>The record is not being added or changed. Nothing was saved.</translation>
+        </message>
+        <message>
+            <source>O relatório de inconsistências ainda não está disponível nesta versão.</source>
+            <translation>The inconsistencies report is not yet available in this version.</translation>
+        </message>
+        <message>
+            <source>O relatório de listagem não está disponível.</source>
+            <translation>The listing report is not available.</translation>
+        </message>
+        <message>
+            <source>O.C</source>
+            <translation>P.O.</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Remarks</translation>
+        </message>
+        <message>
+            <source>Observações</source>
+            <translation>Remarks</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Operador</source>
+            <translation>Operator</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Verifique se o proprietário e Propriedade Rural são os mesmos!</source>
+            <translation>Operation not allowed! Check that the owner and the farm are the same!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Verifique se o proprietário e Propriedade Rural são os mesmos, ou se está tentando alocar Gado Rastreado e não Rastreado no mesmo lote!</source>
+            <translation>Operation not allowed! Check that the owner and the farm are the same, or whether you are allocating traced and untraced cattle to the same lot!</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra</source>
+            <translation>Purchase Order</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra %1 não encontrada na empresa %2!</source>
+            <translation>Purchase order %1 not found in company %2!</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Pecuarista OC</source>
+            <translation>P.O. Rancher</translation>
+        </message>
+        <message>
+            <source>Pecuarista Ordem Compra</source>
+            <translation>Purchase Order Rancher</translation>
+        </message>
+        <message>
+            <source>Pecuarista Recebimento</source>
+            <translation>Reception Rancher</translation>
+        </message>
+        <message>
+            <source>Período Abate</source>
+            <translation>Slaughter Period</translation>
+        </message>
+        <message>
+            <source>Pesquisa </source>
+            <translation>Search </translation>
+        </message>
+        <message>
+            <source>Previsão Início</source>
+            <translation>Forecast Start</translation>
+        </message>
+        <message>
+            <source>Procedência</source>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Propriedade Rual</source>
+            <translation>Farm</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Farm</translation>
+        </message>
+        <message>
+            <source>Propriodade Rural</source>
+            <translation>Farm</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Rastreado</source>
+            <translation>Traced</translation>
+        </message>
+        <message>
+            <source>Recebimento</source>
+            <translation>Reception</translation>
+        </message>
+        <message>
+            <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+            <translation>Moves the selected lot later in the slaughter sequence</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Sequence</translation>
+        </message>
+        <message>
+            <source>Sigla Inválida!!</source>
+            <translation>Invalid code!!</translation>
+        </message>
+        <message>
+            <source>Sigla não cadastrada ou inativa!</source>
+            <translation>Code not registered or inactive!</translation>
+        </message>
+        <message>
+            <source>Solicitar &amp;Monitoramento</source>
+            <translation>Request &amp;Monitoring</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Request monitoring</translation>
+        </message>
+        <message>
+            <source>Solicitação</source>
+            <translation>Request</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Status Solicitação</source>
+            <translation>Request Status</translation>
+        </message>
+        <message>
+            <source>Status TAC</source>
+            <translation>TAC Status</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Total de Gado</source>
+            <translation>Total Cattle</translation>
+        </message>
+        <message>
+            <source>Total Previsto</source>
+            <translation>Forecast Total</translation>
+        </message>
+        <message>
+            <source>Total:</source>
+            <translation>Total:</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para alterar registros.</source>
+            <translation>User is not allowed to change records.</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para excluir registros.</source>
+            <translation>User is not allowed to delete records.</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para incluir registros.</source>
+            <translation>User is not allowed to add records.</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>É necessário selecionar a Ordem de Compra!</source>
+            <translation>You must select the purchase order!</translation>
+        </message>
+    </context>
+</TS>

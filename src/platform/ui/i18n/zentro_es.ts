@@ -1,0 +1,675 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+    <context>
+        <name>zentro</name>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Añade</translation>
+        </message>
+        <message>
+            <source>&amp;Altera</source>
+            <translation>&amp;Edita</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
+        </message>
+        <message>
+            <source>&amp;Desfazer Fechar</source>
+            <translation>&amp;Deshacer cierre</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <translation>&amp;Filtro</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Guarda</translation>
+        </message>
+        <message>
+            <source>&amp;Idêntico</source>
+            <translation>&amp;Idéntico</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprime</translation>
+        </message>
+        <message>
+            <source>&amp;Localiza</source>
+            <translation>En&amp;contra</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>&amp;Maiúsculas</source>
+            <translation>&amp;Mayúsculas</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
+            <source>&amp;Não</source>
+            <translation>&amp;No</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisa</source>
+            <translation>Bús&amp;queda</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Sim</source>
+            <translation>&amp;Si</translation>
+        </message>
+        <message>
+            <source>&amp;Tabela</source>
+            <translation>&amp;Tabla</translation>
+        </message>
+        <message>
+            <source>.:: Advertência ::.</source>
+            <translation>.:: Advertencia ::.</translation>
+        </message>
+        <message>
+            <source>&lt;Inserir um Título&gt;</source>
+            <translation>&lt;Insertar un título&gt;</translation>
+        </message>
+        <message>
+            <source>A empresa da Ordem de Compra está com o parâmetro "Habilitado Exportação para União Européia" marcado.
+É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+            <translation>La empresa de la orden de compra tiene marcado el parámetro "Habilitado Exportação para União Européia".
+En este caso es obligatorio informar la PROCEDENCIA.</translation>
+        </message>
+        <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
+            <translation>La escala está siendo modificada en otra estación de trabajo. Sus cambios se mantuvieron; grabe nuevamente en unos instantes.</translation>
+        </message>
+        <message>
+            <source>A grade não está ligada a uma consulta.</source>
+            <translation>La rejilla no está vinculada a una consulta.</translation>
+        </message>
+        <message>
+            <source>A janela de detalhe não recebeu a tabela do registro.</source>
+            <translation>La ventana de detalle no recibió la tabla del registro.</translation>
+        </message>
+        <message>
+            <source>Abate Emergência</source>
+            <translation>Faena de emergencia</translation>
+        </message>
+        <message>
+            <source>Adianta Ordem de Abate do Lote Selecinado</source>
+            <translation>Adelanta el orden de faena del lote seleccionado</translation>
+        </message>
+        <message>
+            <source>Advertência</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Aguarde</source>
+            <translation>Espere</translation>
+        </message>
+        <message>
+            <source>Alocados para Abate</source>
+            <translation>Asignados para faena</translation>
+        </message>
+        <message>
+            <source>Altera Escala Abate</source>
+            <translation>Modifica Escala de Faena</translation>
+        </message>
+        <message>
+            <source>Altera o registro corrente</source>
+            <translation>Modifica el registro actual</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO!</source>
+            <translation>¡ATENCIÓN!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO!
+
+Este lote já foi liberado para o Faturamento.
+Para alterar a Alocação de Currais, desfaça a Liberação no programa de Ordem de Compra
+Detalhes da Ordem de Compra, Aba Lote Abate, Grupo Preços do Lote</source>
+            <translation>¡ATENCIÓN!
+
+Este lote ya fue liberado para la facturación.
+Para modificar la asignación de corrales, deshaga la liberación en el programa de orden de compra
+Detalles de la orden de compra, pestaña Lote Faena, grupo Precios del lote</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO!
+
+O Recebimento Gado deste Lote ainda não foi fechado. Por favor feche-o antes de alocá-lo para o abate.</source>
+            <translation>¡ATENCIÓN!
+
+La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de asignarla para la faena.</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+            <translation>¡Atención! No se permite informar la procedencia %1 pues la orden de compra %2 tiene una recepción sin conferencia de firma o con la documentación rechazada.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Número de Lote informado não corresponde ao número de lote informado no Recebimento de Gado! Os lotes informados no recebimento são: %1!</source>
+            <translation>¡Atención! El número de lote informado no corresponde al número de lote informado en la recepción de ganado. Los lotes informados en la recepción son: %1!</translation>
+        </message>
+        <message>
+            <source>Atenção! Operação não permitida, para lotes rastreados é obrigatório informar a procedência.</source>
+            <translation>¡Atención! Operación no permitida: para lotes rastreados es obligatorio informar la procedencia.</translation>
+        </message>
+        <message>
+            <source>Ativos</source>
+            <translation>Activos</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Campo</translation>
+        </message>
+        <message>
+            <source>Cancela</source>
+            <translation>Cancela</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Comando não disponível nesta versão.</source>
+            <translation>Comando no disponible en esta versión.</translation>
+        </message>
+        <message>
+            <source>Comunicando com %1...</source>
+            <translation>Comunicando con %1...</translation>
+        </message>
+        <message>
+            <source>Confirmação</source>
+            <translation>Confirmación</translation>
+        </message>
+        <message>
+            <source>Considera o conteúdo do campo para executar a pesquisa</source>
+            <translation>Considera el contenido del campo para la búsqueda</translation>
+        </message>
+        <message>
+            <source>Considera o final do campo para executar a pesquisa</source>
+            <translation>Considera el final del campo para la búsqueda</translation>
+        </message>
+        <message>
+            <source>Considera o início do campo para executar a pesquisa</source>
+            <translation>Considera el inicio del campo para la búsqueda</translation>
+        </message>
+        <message>
+            <source>Conteúdo</source>
+            <translation>Contenido</translation>
+        </message>
+        <message>
+            <source>Copiar informações técnicas</source>
+            <translation>Copiar información técnica</translation>
+        </message>
+        <message>
+            <source>Cria um novo registro</source>
+            <translation>Crea un nuevo registro</translation>
+        </message>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Criterio de selección</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>Desea gravar el registro?</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Data do Abate</source>
+            <translation>Fecha de faena</translation>
+        </message>
+        <message>
+            <source>Data do abate inválida: informe somente a data, no formato dd/mm/aaaa.</source>
+            <translation>Fecha de faena inválida: informe solo la fecha, en el formato dd/mm/aaaa.</translation>
+        </message>
+        <message>
+            <source>Data Solicitação</source>
+            <translation>Fecha solicitud</translation>
+        </message>
+        <message>
+            <source>Date Abate</source>
+            <translation>Fecha de faena</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>Desea borrar el registro?</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Desmarcar todos</translation>
+        </message>
+        <message>
+            <source>Detalhes da Escala de Abate</source>
+            <translation>Detalles de la escala de faena</translation>
+        </message>
+        <message>
+            <source>Disponíveis</source>
+            <translation>Disponibles</translation>
+        </message>
+        <message>
+            <source>Documentação Recusada.</source>
+            <translation>Documentación rechazada.</translation>
+        </message>
+        <message>
+            <source>E&amp;xportar</source>
+            <translation>E&amp;xportar</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Erro</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Erro desconhecido.</source>
+            <translation>Error desconocido.</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Este lote já foi liberado para o Faturamento.</source>
+            <translation>Este lote ya fue liberado para la facturación.</translation>
+        </message>
+        <message>
+            <source>Este registro foi alterado em outra estação de trabalho depois de aberto aqui. Nada foi gravado e seus valores continuam na janela; saia sem gravar e abra o registro novamente para ver a versão atual.</source>
+            <translation>Este registro fue modificado en otra estación de trabajo después de abrirlo aquí. No se grabó nada y sus valores siguen en la ventana; salga sin grabar y abra el registro nuevamente para ver la versión actual.</translation>
+        </message>
+        <message>
+            <source>Este registro foi excluído em outra estação de trabalho. Nada foi gravado e seus valores continuam na janela.</source>
+            <translation>Este registro fue borrado en otra estación de trabajo. No se grabó nada y sus valores siguen en la ventana.</translation>
+        </message>
+        <message>
+            <source>Exclui o registro corrente</source>
+            <translation>Borra el registro actual</translation>
+        </message>
+        <message>
+            <source>Exporta Dados para o INAC</source>
+            <translation>Exporta los datos al INAC</translation>
+        </message>
+        <message>
+            <source>Fec&amp;har</source>
+            <translation>Ce&amp;rrar</translation>
+        </message>
+        <message>
+            <source>Fecha a escala de abate</source>
+            <translation>Cierra la escala de faena</translation>
+        </message>
+        <message>
+            <source>Fechamento</source>
+            <translation>Cierre</translation>
+        </message>
+        <message>
+            <source>Fechar</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Fechar a janela</source>
+            <translation>Cierra la ventana</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Cierra la pantalla</translation>
+        </message>
+        <message>
+            <source>Filtra os dados</source>
+            <translation>Filtra los datos</translation>
+        </message>
+        <message>
+            <source>Filtro</source>
+            <translation>Filtro</translation>
+        </message>
+        <message>
+            <source>Filtro ativo: os totais contam o dia todo</source>
+            <translation>Filtro activo: los totales cuentan el día entero</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Terminado por</translation>
+        </message>
+        <message>
+            <source>Fêmeas</source>
+            <translation>Hembras</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Guarda y cierra la pantalla</translation>
+        </message>
+        <message>
+            <source>Gravar e inserir um registro</source>
+            <translation>Guarda e inserta un registro</translation>
+        </message>
+        <message>
+            <source>Imprime relatório de conferência</source>
+            <translation>Imprime el informe de conferencia</translation>
+        </message>
+        <message>
+            <source>Imprimir o relatório</source>
+            <translation>Imprime el informe</translation>
+        </message>
+        <message>
+            <source>Inativos</source>
+            <translation>Inactivos</translation>
+        </message>
+        <message>
+            <source>Inconsistências Contábeis</source>
+            <translation>Inconsistencias contables</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Informacíon</translation>
+        </message>
+        <message>
+            <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+            <translation>Informe una de las situaciones, "Activo" o "Inactivo" !</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Iniciado por</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invertir selección</translation>
+        </message>
+        <message>
+            <source>Início:</source>
+            <translation>Inicio:</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Liberado</translation>
+        </message>
+        <message>
+            <source>Libere os currais do lote antes de excluí-lo.</source>
+            <translation>Libere los corrales del lote antes de borrarlo.</translation>
+        </message>
+        <message>
+            <source>Linha de Produção</source>
+            <translation>Línea de producción</translation>
+        </message>
+        <message>
+            <source>Linha Produção</source>
+            <translation>Línea producción</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listado </translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Corral</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Encuentra un registro</translation>
+        </message>
+        <message>
+            <source>Localizar</source>
+            <translation>Localizar</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>Machos</source>
+            <translation>Machos</translation>
+        </message>
+        <message>
+            <source>Mensagem</source>
+            <translation>Mensaje</translation>
+        </message>
+        <message>
+            <source>Mensagem Retorno</source>
+            <translation>Mensaje de retorno</translation>
+        </message>
+        <message>
+            <source>Mi&amp;núsculas</source>
+            <translation>Mi&amp;núsculas</translation>
+        </message>
+        <message>
+            <source>Modo de Pesquisa:</source>
+            <translation>Modo de búsqueda:</translation>
+        </message>
+        <message>
+            <source>Monitoramento</source>
+            <translation>Monitoreo</translation>
+        </message>
+        <message>
+            <source>Não Liberado</source>
+            <translation>No liberado</translation>
+        </message>
+        <message>
+            <source>Não é possível incluir um novo Lote.
+Todos os Currais Disponíveis para esta Ordem Compra já foram alocados ou esta Ordem de Compra ainda não foi recebida.</source>
+            <translation>No es posible añadir un nuevo lote.
+Todos los corrales disponibles de esta orden de compra ya fueron asignados o esta orden de compra todavía no fue recibida.</translation>
+        </message>
+        <message>
+            <source>Número TAC</source>
+            <translation>Número TAC</translation>
+        </message>
+        <message>
+            <source>O módulo de escala de abate não tem conexão com o banco de dados.</source>
+            <translation>El módulo de escala de faena no tiene conexión con la base de datos.</translation>
+        </message>
+        <message>
+            <source>O registro não está em inclusão nem em alteração. Nada foi gravado.</source>
+            <translation>El registro no está en inclusión ni en modificación. No se grabó nada.</translation>
+        </message>
+        <message>
+            <source>O relatório de inconsistências ainda não está disponível nesta versão.</source>
+            <translation>El informe de inconsistencias todavía no está disponible en esta versión.</translation>
+        </message>
+        <message>
+            <source>O relatório de listagem não está disponível.</source>
+            <translation>El informe de listado no está disponible.</translation>
+        </message>
+        <message>
+            <source>O.C</source>
+            <translation>O.C</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Observações</source>
+            <translation>Observaciones</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Operador</source>
+            <translation>Operador</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Verifique se o proprietário e Propriedade Rural são os mesmos!</source>
+            <translation>¡Operación no permitida! Verifique si el propietario y la propiedad rural son los mismos.</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Verifique se o proprietário e Propriedade Rural são os mesmos, ou se está tentando alocar Gado Rastreado e não Rastreado no mesmo lote!</source>
+            <translation>¡Operación no permitida! Verifique si el propietario y la propiedad rural son los mismos, o si intenta asignar ganado rastreado y no rastreado en el mismo lote.</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra</source>
+            <translation>Orden de compra</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra %1 não encontrada na empresa %2!</source>
+            <translation>¡Orden de compra %1 no encontrada en la empresa %2!</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Pecuarista OC</source>
+            <translation>Ganadero OC</translation>
+        </message>
+        <message>
+            <source>Pecuarista Ordem Compra</source>
+            <translation>Ganadero orden de compra</translation>
+        </message>
+        <message>
+            <source>Pecuarista Recebimento</source>
+            <translation>Ganadero recepción</translation>
+        </message>
+        <message>
+            <source>Período Abate</source>
+            <translation>Período de faena</translation>
+        </message>
+        <message>
+            <source>Pesquisa </source>
+            <translation>Búsqueda </translation>
+        </message>
+        <message>
+            <source>Previsão Início</source>
+            <translation>Inicio previsto</translation>
+        </message>
+        <message>
+            <source>Procedência</source>
+            <translation>Procedencia</translation>
+        </message>
+        <message>
+            <source>Propriedade Rual</source>
+            <translation>Propiedad rural</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad rural</translation>
+        </message>
+        <message>
+            <source>Propriodade Rural</source>
+            <translation>Propiedad rural</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Rastreado</source>
+            <translation>Rastreado</translation>
+        </message>
+        <message>
+            <source>Recebimento</source>
+            <translation>Recepción</translation>
+        </message>
+        <message>
+            <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+            <translation>Retrasa la secuencia de faena del lote seleccionado</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Seleccionar todos</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Secuencia</translation>
+        </message>
+        <message>
+            <source>Sigla Inválida!!</source>
+            <translation>¡¡Sigla inválida!!</translation>
+        </message>
+        <message>
+            <source>Sigla não cadastrada ou inativa!</source>
+            <translation>¡Sigla no registrada o inactiva!</translation>
+        </message>
+        <message>
+            <source>Solicitar &amp;Monitoramento</source>
+            <translation>Solicitar &amp;Monitoreo</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Solicitar monitoreo</translation>
+        </message>
+        <message>
+            <source>Solicitação</source>
+            <translation>Solicitud</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Status Solicitação</source>
+            <translation>Estado solicitud</translation>
+        </message>
+        <message>
+            <source>Status TAC</source>
+            <translation>Estado TAC</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Total de Gado</source>
+            <translation>Total de ganado</translation>
+        </message>
+        <message>
+            <source>Total Previsto</source>
+            <translation>Total previsto</translation>
+        </message>
+        <message>
+            <source>Total:</source>
+            <translation>Total:</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para alterar registros.</source>
+            <translation>Usuario sin permiso para modificar registros.</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para excluir registros.</source>
+            <translation>Usuario sin permiso para borrar registros.</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para incluir registros.</source>
+            <translation>Usuario sin permiso para añadir registros.</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>É necessário selecionar a Ordem de Compra!</source>
+            <translation>¡Es necesario seleccionar la orden de compra!</translation>
+        </message>
+    </context>
+</TS>

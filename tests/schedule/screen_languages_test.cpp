@@ -1,0 +1,159 @@
+// The schedule screen and the lot detail window in the session's three languages: every
+// text they show has its Spanish and English wording, the wording follows the language,
+// one mnemonic per command, and the closing rule works alike in every language.
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QTimer>
+
+#include "platform/ui/Catalogue.h"
+#include "platform/ui/LanguageDispatcher.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/testing/ShownTexts.h"
+#include "schedule/EscalaBandedHeader.h"
+#include "schedule/U_AlteraEscalaAbateDetalhe.h"
+#include "screen_fixture.h"
+
+namespace zentro::schedule::testing {
+namespace {
+
+using ui::Language;
+
+class ScreenLanguages : public ScreenTest {
+  protected:
+    ScreenLanguages() {
+        services.languages = &dispatcher;
+        dialogs = std::make_unique<ui::testing::ScriptedDialogs>(&dispatcher);
+        services.dialogs = dialogs.get();
+        // Every optional part of the screen shown: closing, monitoring band.
+        world.addCompany({.code = 1, .forma = "L"});
+        setParameter(1, "FECHAMENTO_ESCALA_ABATE", 1);
+        world.insert("ZENTRO_PEC.PARAMETRO_ORDEM_COMPRA_GADO",
+                     {{"CODIGO_EMPRESA", 1}, {"UTILIZA_INTEGRACAO_NICEPLANET", 1}});
+        for (long long sequencia = 1; sequencia <= 2; ++sequencia) {
+            addLot(1, 10, sequencia, 10);
+        }
+    }
+
+    // The texts of the window with the band captions of the schedule's header.
+    static std::vector<ui::testing::ShownText> textsOf(QWidget& window) {
+        auto texts = ui::testing::shownTexts(window);
+        for (auto* header : window.findChildren<EscalaBandedHeader*>()) {
+            for (int band = 0; band < header->bandCaptions().size(); ++band) {
+                if (!header->shownBandCaption(band).isEmpty()) {
+                    texts.push_back({QStringLiteral("band"), header->shownBandCaption(band)});
+                }
+            }
+        }
+        return texts;
+    }
+
+    static std::string listed(const std::vector<ui::testing::ShownText>& texts) {
+        std::string list;
+        for (const auto& text : texts) {
+            list += (text.where + QStringLiteral(": ") + text.text).toStdString() + '\n';
+        }
+        return list;
+    }
+
+    // Checks the window as it is now in Portuguese, then in Spanish and English: every
+    // text has its translation, is shown in it, and no two commands share a mnemonic.
+    void checkEveryLanguage(QWidget& window) {
+        ASSERT_EQ(dispatcher.active(), Language::Portuguese);
+        const auto portuguese = textsOf(window);
+        ASSERT_FALSE(portuguese.empty());
+        EXPECT_TRUE(ui::testing::sharedMnemonics(window).isEmpty())
+            << ui::testing::sharedMnemonics(window).join(QLatin1Char('\n')).toStdString();
+        for (Language language : {Language::Spanish, Language::English}) {
+            SCOPED_TRACE(ui::languageIndex(language));
+            const QStringList missing = ui::testing::untranslated(portuguese, language);
+            EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+
+            dispatcher.setActive(language);
+            const auto shown = textsOf(window);
+            ASSERT_EQ(shown.size(), portuguese.size()) << listed(portuguese) << "\n--\n"
+                                                       << listed(shown);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                EXPECT_EQ(shown[i].text, ui::translated(language, portuguese[i].text))
+                    << shown[i].where.toStdString();
+            }
+            EXPECT_TRUE(ui::testing::sharedMnemonics(window).isEmpty())
+                << ui::testing::sharedMnemonics(window).join(QLatin1Char('\n')).toStdString();
+            dispatcher.setActive(Language::Portuguese);
+        }
+        // Back in Portuguese every text is the Portuguese one again.
+        const auto again = textsOf(window);
+        ASSERT_EQ(again.size(), portuguese.size());
+        for (std::size_t i = 0; i < again.size(); ++i) {
+            EXPECT_EQ(again[i].text, portuguese[i].text) << again[i].where.toStdString();
+        }
+    }
+
+    ui::LanguageDispatcher dispatcher;
+};
+
+TEST_F(ScreenLanguages, TheScheduleScreenInEveryLanguage) {
+    showScreen();
+    checkEveryLanguage(*screen);
+}
+
+TEST_F(ScreenLanguages, TheLotDetailWindowInEveryLanguage) {
+    showScreen();
+    bool checked = false;
+    QTimer::singleShot(0, screen.get(), [&] {
+        TF_AlteraEscalaAbateDetalhe* window = screen->F_AlteraEscalaAbateDetalhe();
+        ASSERT_NE(window, nullptr);
+        checkEveryLanguage(*window);
+        checked = true;
+        window->reject();
+    });
+    screen->B_Altera()->click();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(ScreenLanguages, AWindowOpenedInALanguageShowsItFromTheStart) {
+    dispatcher.setActive(Language::English);
+    showScreen();
+    EXPECT_EQ(screen->B_Novo()->text(), "&New");
+    EXPECT_EQ(screen->windowTitle(), ui::translated(Language::English, "Altera Escala Abate"));
+    EXPECT_NE(screen->windowTitle(), "Altera Escala Abate");
+    // Date editors and their calendars follow the language.
+    QDateEdit* date = screen->AdrockDateTimeEdit1();
+    EXPECT_EQ(date->locale().language(), QLocale::English);
+    dispatcher.setActive(Language::Spanish);
+    EXPECT_EQ(date->locale().language(), QLocale::Spanish);
+    if (QCalendarWidget* calendar = date->calendarWidget()) {
+        EXPECT_EQ(calendar->locale().language(), QLocale::Spanish);
+    }
+}
+
+// The closing rule follows the schedule's state, not the caption that shows it.
+TEST_F(ScreenLanguages, AClosedScheduleIsNotEditedInAnyLanguage) {
+    world.exec(
+        "UPDATE ZENTRO_PEC.LOTE_ABATE SET DATA_FECHAMENTO = 46371.5,"
+        " USUARIO_FECHAMENTO = 'PLANEJADOR'");
+    for (Language language : {Language::English, Language::Spanish, Language::Portuguese}) {
+        SCOPED_TRACE(ui::languageIndex(language));
+        screen.reset();
+        dispatcher.setActive(language);
+        showScreen();
+        EXPECT_TRUE(screen->escalaFechada());
+        EXPECT_EQ(screen->SpeedButton4()->text(),
+                  ui::translated(language, TF_AlteraEscalaAbate::kDesfazerFechar));
+        EXPECT_FALSE(screen->commandAllowed(screen->B_Novo()));
+        EXPECT_FALSE(screen->commandAllowed(screen->SpeedButton1()));
+        EXPECT_TRUE(screen->commandAllowed(screen->SpeedButton4()));
+    }
+}
+
+TEST_F(ScreenLanguages, MessagesAreShownInTheLanguage) {
+    dispatcher.setActive(Language::English);
+    dialogs->warning(TF_AlteraEscalaAbate::kComandoIndisponivel);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown().front().text,
+              ui::translated(Language::English, TF_AlteraEscalaAbate::kComandoIndisponivel));
+    EXPECT_NE(dialogs->shown().front().text, TF_AlteraEscalaAbate::kComandoIndisponivel);
+    EXPECT_EQ(dialogs->shown().front().caption, "Warning");
+}
+
+}  // namespace
+}  // namespace zentro::schedule::testing
