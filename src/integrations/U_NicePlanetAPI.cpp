@@ -682,6 +682,18 @@ bool alteracao(Leitura leitura) {
     return leitura == Leitura::Alteracao || leitura == Leitura::AlteracaoRecortada;
 }
 
+// A farm's registration as the caller reads it: the service's answer and both JSON texts.
+template <typename Resultado>
+TPropriedade propriedadeCadastrada(const Resultado& c, const std::string& envio,
+                                   const std::string& retorno) {
+    TPropriedade p;
+    p.idPropriedade = c.id;
+    p.status = c.status;
+    p.jsonEnvio = envio;
+    p.jsonRetorno = retorno;
+    return p;
+}
+
 }  // namespace
 
 tNicePlanetAPI::ResultadoCadastro tNicePlanetAPI::leCadastro(const Cadastro& cadastro,
@@ -798,22 +810,12 @@ TPecuarista tNicePlanetAPI::alterarPecuarista(const std::string& id, const std::
 TPropriedade tNicePlanetAPI::inserirPropriedade(const std::string& id, const std::string& j,
                                                 std::string& ret) {
     const auto c = cadastrar(kInserirPropriedade, id, j, ret);
-    TPropriedade p;
-    p.idPropriedade = c.id;
-    p.status = c.status;
-    p.jsonEnvio = j;
-    p.jsonRetorno = ret;
-    return p;
+    return propriedadeCadastrada(c, j, ret);
 }
 TPropriedade tNicePlanetAPI::alterarPropriedade(const std::string& id, const std::string& j,
                                                 std::string& ret) {
     const auto c = cadastrar(kAlterarPropriedade, id, j, ret);
-    TPropriedade p;
-    p.idPropriedade = c.id;
-    p.status = c.status;
-    p.jsonEnvio = j;
-    p.jsonRetorno = ret;
-    return p;
+    return propriedadeCadastrada(c, j, ret);
 }
 TVinculo tNicePlanetAPI::inserirVinculo(const std::string& id, const std::string& j,
                                         std::string& ret) {

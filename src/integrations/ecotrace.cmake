@@ -2,7 +2,6 @@
 add_library(zentro_ecotrace STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EcoTraceBarcode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EcoTraceBarcodeRequest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EcoTraceEnvioEscala.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EcoTraceLog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EcoTraceMappings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EcoTraceOperations.cpp

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "fakes/FakeServices.h"
-#include "integrations/EcoTraceEnvioEscala.h"
 #include "integrations/EcoTraceError.h"
 #include "platform/http/SyncTransferRunner.h"
+#include "schedule/EcoTraceEscala.h"
 #include "schedule/EscalaAbateQueries.h"
 #include "schedule/ScheduleWorld.h"
 
@@ -55,7 +55,7 @@ class ScheduleSendEndToEnd : public ::testing::Test {
 };
 
 TEST_F(ScheduleSendEndToEnd, ThreeLotsGoAsOneArrayWithTheirInvoices) {
-    EcoTraceEnvioEscala envio(world.database(), runner);
+    schedule::EcoTraceEscala envio(world.database(), runner);
     schedule::EscalaAbateQueries queries(world.database());
     queries.reopenEscalaAbateEcotrace({kSlaughterDay, 1, 10});
     ASSERT_TRUE(envio.EscalaAbateEcotraceMETODO(
@@ -95,7 +95,7 @@ TEST_F(ScheduleSendEndToEnd, ThreeLotsGoAsOneArrayWithTheirInvoices) {
 
 TEST_F(ScheduleSendEndToEnd, PortThatIsNoNumberStopsBeforeAnythingIsSent) {
     world.exec("UPDATE ZENTRO_MAT.INTEGRACAO_API SET URL = URL || '/api'");
-    EcoTraceEnvioEscala envio(world.database(), runner);
+    schedule::EcoTraceEscala envio(world.database(), runner);
     schedule::EscalaAbateQueries queries(world.database());
     queries.reopenEscalaAbateEcotrace({kSlaughterDay, 1, 10});
     EXPECT_THROW(

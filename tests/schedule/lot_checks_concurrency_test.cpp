@@ -157,5 +157,29 @@ TEST_F(TwoPlanners, SavingTheSameLotAgainIsNoConflict) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE SITUACAO_LOTE = 'B'"), 1);
 }
 
+// The engine keeps an emptied text as NULL: the next save reads NULL back where the lot
+// wrote an empty text, and that is the lot's own value, not another workstation's.
+TEST_F(TwoPlanners, AnEmptiedTextSavedAgainIsNoConflict) {
+    db::Query& lot = queries_.MainTable();
+    ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+    for (const char* situacao : {"A", "B"}) {
+        lot.edit();
+        lot.field("OBSERVACOES").setValue(db::Value(std::string()));
+        lot.field("SITUACAO_LOTE").setValue(db::Value(situacao));
+        save();
+        EXPECT_EQ(lot.state(), State::Browse);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE SITUACAO_LOTE = 'B'"
+                    " AND OBSERVACOES IS NULL"),
+              1);
+
+    lot.edit();
+    lot.field("SITUACAO_LOTE").setValue(db::Value("C"));
+    otherRuns("UPDATE ZENTRO_PEC.LOTE_ABATE SET OBSERVACOES = 'da outra' WHERE ID_LOTE_ABATE = " +
+              std::to_string(lotA_));
+    EXPECT_THROW(save(), db::RowConflictError) << "a text written elsewhere is still a change";
+    lot.cancelUpdates();
+}
+
 }  // namespace
 }  // namespace zentro::schedule::testing

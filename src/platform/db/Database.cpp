@@ -208,14 +208,18 @@ void Database::runCommand(const char* sql) {
     }
 }
 
+Value Database::engineValue(const Value& value) const {
+    if (const auto* text = value.textIf();
+        text != nullptr && text->empty() && driver_->emptyTextIsNull()) {
+        return Value();
+    }
+    return value;
+}
+
 Bindings Database::engineValues(const Bindings& params) const {
     Bindings values = params;
-    if (driver_->emptyTextIsNull()) {
-        for (auto& [name, value] : values) {
-            if (const auto* text = value.textIf(); text != nullptr && text->empty()) {
-                value = Value();
-            }
-        }
+    for (auto& [name, value] : values) {
+        value = engineValue(value);
     }
     return values;
 }

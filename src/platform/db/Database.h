@@ -93,7 +93,8 @@ class Database {
     void attach(Query* query);
     void detach(Query* query) noexcept;
 
-    // The values as the engine takes them (an empty text as NULL where it has none).
+    // The value as the engine keeps it (an empty text as NULL where it has none).
+    Value engineValue(const Value& value) const;
     Bindings engineValues(const Bindings& params) const;
     void requireDisconnected(const char* what) const;
     void runCommand(const char* sql);

@@ -106,8 +106,10 @@ void Query::requireUnchangedElsewhere(const Row& row) const {
     }
     for (std::size_t c = 0; c < check.fieldCount(); ++c) {
         for (std::size_t i = 0; i < fieldCount(); ++i) {
+            // What the row wrote is compared as the engine kept it: an empty text the
+            // row stored reads back as NULL where the engine has no empty text.
             if (sameName(fieldDef(i).name, check.fieldDef(c).name) &&
-                !sameStored(check.field(c).value(), row.stored()[i])) {
+                !sameStored(check.field(c).value(), database_->engineValue(row.stored()[i]))) {
                 throw RowConflictError(RowConflictError::Kind::Changed, statement);
             }
         }
