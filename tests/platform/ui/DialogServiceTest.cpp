@@ -135,7 +135,7 @@ TEST_F(DialogServiceWording, MessageBoxCaptionAndTextAreWordedInTheLanguage) {
     const DialogRequest& shown = dialogs.last();
     EXPECT_EQ(shown.kind, DialogKind::MessageBox);
     EXPECT_EQ(shown.caption, QStringLiteral("Attention"));
-    EXPECT_EQ(shown.text.left(29), QStringLiteral("A new lot cannot be added.\nE"));
+    EXPECT_EQ(shown.text.left(28), QStringLiteral("A new lot cannot be added.\nE"));
     EXPECT_EQ(shown.icon, DialogIcon::Warning);
     EXPECT_EQ(shown.buttonTexts, std::vector<QString>{"OK"});
 }
