@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "integrations/IntegracaoLog.h"
+#include "integrations/U_DataModuleCorvaneAPI.h"
 #include "platform/db/BlankTrim.h"
 #include "platform/http/HttpErrors.h"
 #include "platform/http/TransferRunner.h"
@@ -121,7 +121,10 @@ const json& primeiroElemento(const json& array) {
 }  // namespace
 
 tNicePlanetAPI::tNicePlanetAPI(db::Database& dataBase, http::TransferRunner& runner)
-    : FDataBase(dataBase), runner_(runner), QBuscaRecurso(dataBase) {
+    : FDataBase(dataBase),
+      runner_(runner),
+      QBuscaRecurso(dataBase),
+      DMCorvaneAPI_(std::make_unique<TDMCorvaneAPI>(dataBase)) {
     carregarConfiguracao(0);
     QBuscaRecurso.setSql({
         "SELECT R.ID_INTEGRACAO_RECURSO, A.ID_INTEGRACAO_API, R.NOME_RECURSO, R.STORED_PROCEDURE",
@@ -133,6 +136,8 @@ tNicePlanetAPI::tNicePlanetAPI(db::Database& dataBase, http::TransferRunner& run
     });
     FResolve = false;
 }
+
+tNicePlanetAPI::~tNicePlanetAPI() = default;
 
 // ------------------------------------------------------------------ registry and transport
 
@@ -215,7 +220,8 @@ std::string tNicePlanetAPI::executarRequisicaoArquivo(const std::string& enderec
         }
         // The form's own content type carries its boundary; it is set by the transfer.
         request.verb = http::Verb::Post;
-        for (const auto& [nome, valor] : objetoJson(corpo).items()) {
+        const json membros = objetoJson(corpo);
+        for (const auto& [nome, valor] : membros.items()) {
             if (maiusculas(nome) == "FILE") {
                 const std::string path = valor.is_string() ? valor.get<std::string>() : "";
                 if (arquivoLegivel(path)) {
@@ -236,9 +242,17 @@ std::string tNicePlanetAPI::executarRequisicaoArquivo(const std::string& enderec
 
 void tNicePlanetAPI::gravarLog(const std::string& chave, const std::string& identificador,
                                const TResultado& resultado, long long idRecurso) {
-    InsereLogIntegracao(
-        FDataBase, {idRecurso, identificador, chave, resultado.situacaoIntegracao,
-                    resultado.jsonEnvio, resultado.jsonRetorno, resultado.mensagemRetorno, 0, 0});
+    db::Query& log = DMCorvaneAPI_->Q_InsereLog;
+    log.param("p_id_integracao_recurso") = idRecurso;
+    log.param("p_identificador") = identificador;
+    log.param("p_chave") = chave;
+    log.param("p_situacao") = resultado.situacaoIntegracao;
+    log.param("p_jsonEnvio") = resultado.jsonEnvio;
+    log.param("p_jsonRetorno") = resultado.jsonRetorno;
+    log.param("p_mensagemRetorno") = resultado.mensagemRetorno;
+    log.param("p_resolve_pendencia") = 0;
+    log.param("p_id_corvaneapi_contingencia") = 0;
+    log.exec();
 }
 
 void tNicePlanetAPI::avisa(bool advertencia, const std::string& texto) {
@@ -398,7 +412,8 @@ void tNicePlanetAPI::monitoramentoConsulta(TMonitoramento& m, TResultado& r,
     buscarRecurso("solicitacao_consulta");
     r.jsonRetorno = executarRequisicao(FServicoHost + "/" + codificaSegmento(idSolicitacao), "",
                                        tMetodo::GET, token);
-    const json& primeiro = primeiroElemento(arrayJson(r.jsonRetorno));
+    const json lista = arrayJson(r.jsonRetorno);
+    const json& primeiro = primeiroElemento(lista);
     m.status_servico = textoMembro(primeiro, "status");
     m.status_solicitacao = textoMembro(primeiro, "status_solicitacao");
     m.parecer = textoMembro(primeiro, "parecer");

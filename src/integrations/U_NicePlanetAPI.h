@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "integrations/NicePlanetJson.h"
@@ -12,6 +13,10 @@ class Database;
 }
 namespace zentro::http {
 class TransferRunner;
+}
+
+namespace zentro::integrations {
+class TDMCorvaneAPI;
 }
 
 namespace zentro::integrations::niceplanet {
@@ -26,6 +31,7 @@ class tNicePlanetAPI {
     using Aviso = std::function<void(bool advertencia, const std::string& texto)>;
 
     tNicePlanetAPI(db::Database& dataBase, http::TransferRunner& runner);
+    ~tNicePlanetAPI();
     tNicePlanetAPI(const tNicePlanetAPI&) = delete;
     tNicePlanetAPI& operator=(const tNicePlanetAPI&) = delete;
 
@@ -132,6 +138,8 @@ class tNicePlanetAPI {
     long long FServicoIdRecurso = 0;
     bool FResolve = false;
     db::Query QBuscaRecurso;
+    // Its log query writes every call, as the maker's client does.
+    std::unique_ptr<TDMCorvaneAPI> DMCorvaneAPI_;
     Aviso aviso_;
     std::string rotulo_ = "NicePlanet";
 };

@@ -31,7 +31,7 @@ ListagemEscala recebimento(bool procedencia) {
     l.papel = kPapelRecebimento;
     l.colunas = {{procedencia ? "Seq." : "Seq", "SEQUENCIA", 9, true},
                  {"Lote", "NUMERO_LOTE", 11, true},
-                 {"Curral", "CURRAL", procedencia ? 20 : 26},
+                 {"Curral", "CURRAL", procedencia ? 20.0 : 26.0},
                  {procedencia ? "Qt Prev" : "Qtde Prev", "QUANTIDADE_PREVISTA", 13, true},
                  {procedencia ? "Qt Aba" : "Qtde Aba", "QUANTIDADE_ABATIDA", 13, true},
                  {"Bois", "QUANTIDADE_BOI", 11, true},
@@ -39,7 +39,7 @@ ListagemEscala recebimento(bool procedencia) {
                  {"Touros", "QUANTIDADE_TOURO", 11, true},
                  {"Ovinos", "QUANTIDADE_OVINOS", 11, true},
                  {"Vitelos F", "QUANTIDADE_VITELO", 13, true},
-                 {"Pecuarista", "PECUARISTA", procedencia ? 40 : 58}};
+                 {"Pecuarista", "PECUARISTA", procedencia ? 40.0 : 58.0}};
     if (procedencia) {
         l.colunas.push_back({"Procedência", "PROCEDENCIA", 40});
         l.colunas.push_back({"Propriedade Rural", "PROPRIEDADE_RURAL", 40});
@@ -73,7 +73,7 @@ ListagemEscala previsao(bool procedencia) {
                  {"Vacas", "QUANTIDADE_VACA", 24, true, "", "VALOR_ARROBA_VACA", kArroba},
                  {"Touros", "QUANTIDADE_TOURO", 24, true, "", "VALOR_ARROBA_TOURO", kArroba},
                  {"Ovinos", "QUANTIDADE_OVINO", 24, true, "", "VALOR_ARROBA_OVINO", kArroba},
-                 {"Pecuarista", "PECUARISTA", procedencia ? 36 : 56}};
+                 {"Pecuarista", "PECUARISTA", procedencia ? 36.0 : 56.0}};
     if (procedencia) {
         l.colunas.push_back({"Procedência", "PROCEDENCIA", 32});
         l.colunas.push_back({"Propriedade Rural", "PROPRIEDADE_RURAL", 32});

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStringList>
 #include <QTableView>
 #include <chrono>
 #include <cmath>
@@ -34,8 +35,10 @@
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
+#include "schedule/ExportacaoEscala.h"
 #include "schedule/FechamentoEscala.h"
 #include "schedule/ImprimeEscala.h"
+#include "schedule/SolicitacaoMonitoramento.h"
 #include "schedule/U_AlteraEscalaAbateDetalhe.h"
 #include "schedule/U_SelTipoEscalaAbate.h"
 #include "session/CompanyLookups.h"
@@ -89,9 +92,12 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
             });
     connect(DS_MainTable(), &ui::DatasetTableModel::currentRowChanged, grdEscala()->viewport(),
             [this] { grdEscala()->viewport()->update(); });
+    transferencias_ = options_.transferencias
+                          ? options_.transferencias(this)
+                          : std::make_unique<ui::ProgressTransferRunner>(
+                                this, services.languages ? services.languages->active()
+                                                         : ui::Language::Portuguese);
     if (options_.corvaneAPI && options_.ecoTrace) {
-        transferencias_ = std::make_unique<ui::ProgressTransferRunner>(
-            this, services.languages ? services.languages->active() : ui::Language::Portuguese);
         corvaneAPI_ = options_.corvaneAPI(*services.database, *transferencias_);
         ecoTrace_ = options_.ecoTrace(*services.database, *transferencias_);
     }
@@ -124,7 +130,7 @@ ui::Language TF_AlteraEscalaAbate::idioma() const {
 }
 
 void TF_AlteraEscalaAbate::markUnavailable() {
-    std::vector<ui::SpeedButton*> unavailable{b_Exportar(), btnSolicitarMonitoramento()};
+    std::vector<ui::SpeedButton*> unavailable;
     if (!corvaneAPI_ || !ecoTrace_) {
         unavailable.push_back(SpeedButton4());
     }
@@ -526,6 +532,8 @@ void TF_AlteraEscalaAbate::bindScreenCommands() {
     guard().bind(SpeedButton3(), [this] { SpeedButton3Click(); });
     guard().bind(SpeedButton1(), [this] { SpeedButton1Click(); });
     guard().bind(SpeedButton4(), [this] { SpeedButton4Click(); });
+    guard().bind(btnSolicitarMonitoramento(), [this] { btnSolicitarMonitoramentoClick(); });
+    guard().bind(b_Exportar(), [this] { b_ExportarClick(); });
     for (QComboBox* list : {DBLookupComboBox1(), DBLookupComboBoxLinha()}) {
         connect(list, &QComboBox::activated, this, [this, list](int index) {
             guard().run([this, list, index] {
@@ -643,6 +651,7 @@ void TF_AlteraEscalaAbate::B_LocalizaClick() {
     const QScopedValueRollback<bool> searching(searching_, true);
     TCF_AlteraEscalaAbate::B_LocalizaClick();
     const ScheduleSelection selection = selecao();
+    selecaoPesquisada_ = selection;
     queries_.reopenParametros(selection.company);
     queries_.reopenParametroOrdemCompra(selection.company);
     verificaQuantidadeAbate(selection);
@@ -797,6 +806,50 @@ void TF_AlteraEscalaAbate::SpeedButton4Click() {
         comando.Fechar();
     }
     B_LocalizaClick();
+}
+
+// Each answer is stored as it comes; whatever happens, the schedule is read again so the
+// monitoring band shows what was stored.
+void TF_AlteraEscalaAbate::btnSolicitarMonitoramentoClick() {
+    SolicitacaoMonitoramento comando(*services().database, queries_, *transferencias_);
+    std::vector<FazendaMonitorada> fazendas;
+    try {
+        fazendas = comando.executar(MainTable(), selecaoPesquisada_.company);
+    } catch (...) {
+        try {
+            B_LocalizaClick();
+        } catch (const std::exception&) {
+            // The walk's own failure is the one the planner must see.
+        }
+        throw;
+    }
+    B_LocalizaClick();
+    QStringList falhas;
+    for (const FazendaMonitorada& f : fazendas) {
+        if (!f.gravada) {
+            falhas << QStringLiteral("Ordem %1, propriedade %2: %3")
+                          .arg(f.ordem)
+                          .arg(f.fazenda)
+                          .arg(QString::fromStdString(f.mensagem));
+        }
+    }
+    if (!falhas.isEmpty()) {
+        services().dialogs->warning(QStringLiteral("Monitoramento não registrado:\n") +
+                                    falhas.join(QLatin1Char('\n')));
+    }
+}
+
+// Exports the day last searched, never a date typed and not yet searched.
+void TF_AlteraEscalaAbate::b_ExportarClick() {
+    ExportacaoEscala comando(*services().database, *services().dialogs);
+    const QString data = QString::fromStdString(selecaoPesquisada_.date.toDateText());
+    if (!comando.executar(selecaoPesquisada_.date, selecaoPesquisada_.company, data)) {
+        return;
+    }
+    for (ui::SpeedButton* button :
+         {B_Novo(), B_Altera(), B_Exclui(), SpeedButton1(), SpeedButton3(), b_Exportar()}) {
+        setCommand(button, false);
+    }
 }
 
 void TF_AlteraEscalaAbate::SpeedButton3Click() {

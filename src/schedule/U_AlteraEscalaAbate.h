@@ -51,6 +51,9 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
         // The INI file where the window keeps its size and column widths per user; empty
         // keeps nothing.
         QString settingsFile;
+        // How outside calls run; by default through a progress window naming the service,
+        // with Cancel.
+        std::function<std::unique_ptr<http::TransferRunner>(QWidget* owner)> transferencias;
     };
 
     // The size the window opens at the first time, within the screen's free area: room for
@@ -118,6 +121,12 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void SpeedButton1Click();
     // Closes the schedule when it is open, reopens it when it is closed; then searches.
     void SpeedButton4Click();
+    // Asks the monitoring service about every order's farms, then searches again.
+    void btnSolicitarMonitoramentoClick();
+    // Hands the schedule last searched to the export procedure.
+    void b_ExportarClick();
+    // The schedule the last search read: what the commands act on.
+    const ScheduleSelection& selecaoPesquisada() const noexcept { return selecaoPesquisada_; }
     // Whether the current lot's schedule is closed, as last read (an empty day is open).
     bool escalaFechada() const noexcept { return escalaFechada_; }
     void DBLookupComboBox1CloseUp();
@@ -209,6 +218,7 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     std::unique_ptr<IntegracaoEscala> corvaneAPI_;
     std::unique_ptr<EnvioEcoTrace> ecoTrace_;
     bool escalaFechada_ = false;
+    ScheduleSelection selecaoPesquisada_;
 };
 
 }  // namespace zentro::schedule

@@ -172,12 +172,15 @@ TEST_F(ScreenSearch, RightsWithheldStayWithheldWhateverTheRules) {
     EXPECT_FALSE(screen.commandAllowed(screen.B_Exclui()));
 }
 
-TEST_F(ScreenSearch, CommandsOfLaterVersionsStayOffAndSaySo) {
+// Without the outside-service clients closing cannot run: its button stays off and says why.
+// Export and the monitoring request are commands of their own and are never marked so.
+TEST_F(ScreenSearch, CloseWithoutItsClientsStaysOffAndSaysSo) {
     auto& screen = showScreen();
-    for (auto* command :
-         {screen.b_Exportar(), screen.SpeedButton4(), screen.btnSolicitarMonitoramento()}) {
-        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
-        EXPECT_EQ(command->toolTip(), TF_AlteraEscalaAbate::kComandoIndisponivel);
+    EXPECT_FALSE(screen.SpeedButton4()->isEnabled());
+    EXPECT_EQ(screen.SpeedButton4()->toolTip(), TF_AlteraEscalaAbate::kComandoIndisponivel);
+    for (auto* command : {screen.b_Exportar(), screen.btnSolicitarMonitoramento()}) {
+        EXPECT_TRUE(screen.commandAvailable(command)) << command->objectName().toStdString();
+        EXPECT_NE(command->toolTip(), TF_AlteraEscalaAbate::kComandoIndisponivel);
     }
     EXPECT_EQ(screen.b_Exportar()->text(), "E&xportar");
     EXPECT_EQ(screen.btnSolicitarMonitoramento()->hint(), "Solicitar Monitoramento");

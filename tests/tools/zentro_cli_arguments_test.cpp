@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CliArgumentErrors,
     ::testing::Values(
         BadCase{"NoCommand", {}, "no command"},
-        BadCase{"UnknownCommand", {"monitor"}, "unknown command 'monitor'"},
+        BadCase{"UnknownCommand", {"harvest"}, "unknown command 'harvest'"},
         BadCase{"ReportKind",
                 {"report", "--db", "d", "--company", "1", "--line", "0", "--date", "15/12/2026",
                  "--kind", "prevista", "--pdf", "x.pdf"},

@@ -7,6 +7,7 @@
 #include "CliError.h"
 #include "DemoDbCommand.h"
 #include "ReportCommand.h"
+#include "MonitoringCommands.h"
 #include "ScheduleCommand.h"
 #include "ServeFakesCommand.h"
 #include "SqlCommand.h"
@@ -52,6 +53,8 @@ struct Dispatch {
         runServeFakes(args, out);
         return 0;
     }
+    int operator()(const MonitorArgs& args) const { return runMonitor(args, out, err); }
+    int operator()(const ExportArgs& args) const { return runExport(args, out, err); }
     int operator()(const HelpArgs&) const {
         out << usageText();
         return 0;

@@ -84,22 +84,32 @@ ScheduleArgs scheduleArgs(const std::vector<std::string>& args) {
 
 // A schedule is closed for one company: 0 (all companies) is refused. Line 0 is the
 // whole plant of a company that schedules all its lines together.
-ClosingArgs closingArgs(std::vector<std::string> args) {
-    ClosingArgs result;
-    result.action =
-        args.front() == "reopen" ? ClosingArgs::Action::Reopen : ClosingArgs::Action::Close;
+// Takes --yes out of the arguments; answers whether it was there.
+bool takeYes(std::vector<std::string>& args) {
     const auto yes = std::count(args.begin() + 1, args.end(), std::string("--yes"));
     if (yes > 1) {
         throw CliError("option --yes given twice");
     }
-    result.yes = yes == 1;
     args.erase(std::remove(args.begin() + 1, args.end(), std::string("--yes")), args.end());
+    return yes == 1;
+}
+
+long long oneCompany(const Options& options, const std::string& command) {
+    const long long company = wholeNumber(required(options, "--company"), "--company");
+    if (company <= 0) {
+        throw CliError(command + " needs one company, not " + std::to_string(company));
+    }
+    return company;
+}
+
+ClosingArgs closingArgs(std::vector<std::string> args) {
+    ClosingArgs result;
+    result.action =
+        args.front() == "reopen" ? ClosingArgs::Action::Reopen : ClosingArgs::Action::Close;
+    result.yes = takeYes(args);
     const Options options = readOptions(args, 1, {"--db", "--company", "--line", "--date"});
     result.folder = required(options, "--db");
-    result.company = wholeNumber(required(options, "--company"), "--company");
-    if (result.company <= 0) {
-        throw CliError(args.front() + " needs one company, not " + std::to_string(result.company));
-    }
+    result.company = oneCompany(options, args.front());
     result.line = wholeNumber(required(options, "--line"), "--line");
     result.date = slaughterDate(required(options, "--date"));
     return result;
@@ -119,6 +129,27 @@ ReportArgs reportArgs(const std::vector<std::string>& args) {
     }
     result.previsao = kind == "previsao";
     result.pdf = required(options, "--pdf");
+    return result;
+}
+
+// The monitoring of a company's orders: the company's service parameters apply.
+MonitorArgs monitorArgs(const std::vector<std::string>& args) {
+    const Options options = readOptions(args, 1, {"--db", "--company", "--line", "--date"});
+    MonitorArgs result;
+    result.folder = required(options, "--db");
+    result.company = oneCompany(options, args.front());
+    result.line = wholeNumber(required(options, "--line"), "--line");
+    result.date = slaughterDate(required(options, "--date"));
+    return result;
+}
+
+ExportArgs exportArgs(std::vector<std::string> args) {
+    ExportArgs result;
+    result.yes = takeYes(args);
+    const Options options = readOptions(args, 1, {"--db", "--company", "--date"});
+    result.folder = required(options, "--db");
+    result.company = oneCompany(options, args.front());
+    result.date = slaughterDate(required(options, "--date"));
     return result;
 }
 
@@ -196,8 +227,8 @@ ServeFakesArgs serveFakesArgs(const std::vector<std::string>& args) {
 Command parseArguments(const std::vector<std::string>& args) {
     if (args.empty()) {
         throw CliError(
-            "no command given (schedule, close, reopen, sql, report, demo-db, serve-fakes or "
-            "help)");
+            "no command given (schedule, close, reopen, sql, report, monitor, export, demo-db,"
+            " serve-fakes or help)");
     }
     const std::string& command = args.front();
     if (command == "schedule") {
@@ -217,6 +248,12 @@ Command parseArguments(const std::vector<std::string>& args) {
     }
     if (command == "report") {
         return reportArgs(args);
+    }
+    if (command == "monitor") {
+        return monitorArgs(args);
+    }
+    if (command == "export") {
+        return exportArgs(args);
     }
     if (command == "help" || command == "--help" || command == "-h") {
         return HelpArgs{};
@@ -244,6 +281,13 @@ const char* usageText() {
            " --kind previsao|recebimento --pdf FILE\n"
            "      writes the day's schedule report, in the layout the company's configuration\n"
            "      chooses, to a PDF file; line 0 means all\n"
+           "  zentro-cli monitor --db DIR --company N --line N --date dd/mm/yyyy\n"
+           "      asks the monitoring service about the farms of the day's orders, as the\n"
+           "      screen's button does; one line per farm asked; exit status 1 when a\n"
+           "      farm's answer could not be stored\n"
+           "  zentro-cli export --db DIR --company N --date dd/mm/yyyy [--yes]\n"
+           "      hands the day's schedule to the export procedure; --yes answers its\n"
+           "      question Yes (without it nothing is done)\n"
            "  zentro-cli demo-db --db DIR [--date dd/mm/yyyy]\n"
            "      writes the demo database into DIR, its days around the date (default today)\n"
            "  zentro-cli serve-fakes --db DIR [--record FILE] [--refuse SERVICE]... [--any-ports]\n"

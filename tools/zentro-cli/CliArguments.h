@@ -63,10 +63,26 @@ struct ReportArgs {
     std::string pdf;
 };
 
+// `monitor --db DIR --company N --line N --date dd/mm/yyyy`
+struct MonitorArgs {
+    std::string folder;
+    long long company = 0;
+    long long line = 0;
+    db::DateTime date;
+};
+
+// `export --db DIR --company N --date dd/mm/yyyy [--yes]`; without --yes nothing is done.
+struct ExportArgs {
+    std::string folder;
+    long long company = 0;
+    db::DateTime date;
+    bool yes = false;
+};
+
 struct HelpArgs {};
 
 using Command = std::variant<ScheduleArgs, DemoDbArgs, ClosingArgs, SqlArgs, ServeFakesArgs,
-                             ReportArgs, HelpArgs>;
+                             ReportArgs, MonitorArgs, ExportArgs, HelpArgs>;
 
 // Reads the command line (without the program name). Throws CliError with a
 // one-line explanation for anything it cannot take.

@@ -20,7 +20,9 @@ db::DateTime localToday() {
 void runDemoDb(const DemoDbArgs& args, std::ostream& out) {
     const db::DateTime today = args.date.value_or(localToday());
     suite::SuiteConnection connection({.folder = args.folder, .createIfMissing = true});
-    suite::generateDemoData(connection.handle(), {.today = today});
+    suite::DemoOptions options;
+    options.today = today;
+    suite::generateDemoData(connection.handle(), options);
     out << "demo database written to " << args.folder << ", days around " << today.toDateText()
         << '\n';
 }

@@ -466,6 +466,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Monitoring</translation>
         </message>
         <message>
+            <source>Monitoramento não registrado:</source>
+            <translation>Monitoring not recorded:</translation>
+        </message>
+        <message>
             <source>Não Liberado</source>
             <translation>Not Released</translation>
         </message>

@@ -466,6 +466,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Monitoreo</translation>
         </message>
         <message>
+            <source>Monitoramento não registrado:</source>
+            <translation>Monitoreo no registrado:</translation>
+        </message>
+        <message>
             <source>Não Liberado</source>
             <translation>No liberado</translation>
         </message>

@@ -1,0 +1,108 @@
+// The schedule screen's monitoring request and export, against the monitoring service's fake.
+#include <QDateEdit>
+
+#include "fakes/FakeServices.h"
+#include "platform/http/SyncTransferRunner.h"
+#include "platform/ui/SpeedButton.h"
+#include "screen_fixture.h"
+
+namespace zentro::schedule::testing {
+namespace {
+
+class ScreenMonitoring : public ScreenTest {
+  protected:
+    ScreenMonitoring() {
+        world.addCompany({});
+        fakes.start({"niceplanet"});
+        const std::string url = fakes.server("niceplanet").url();
+        world.exec(
+            "INSERT INTO ZENTRO_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO,"
+            " SENHA, DOMINIO) VALUES (30, 'SMGEO', '" +
+            url + "', 'u', 's', 'd')");
+        const std::pair<const char*, const char*> resources[] = {
+            {"autenticacao", "/api/autenticacao"},
+            {"solicitacao", "/api/solicitacao"},
+            {"solicitacao_consulta", "/api/solicitacao"},
+            {"monitoramento", "/api/monitoramento"}};
+        long long id = 100;
+        for (const auto& [name, path] : resources) {
+            world.exec("INSERT INTO ZENTRO_MAT.INTEGRACAO_RECURSO VALUES (" + std::to_string(++id) +
+                       ", 30, '" + name + "', '" + path + "')");
+        }
+        world.exec(
+            "INSERT INTO ZENTRO_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA,"
+            " UTILIZA_INTEGRACAO_NICEPLANET, NICEPLANET_CODIGO_UNIDADE, NICEPLANET_ID_API)"
+            " VALUES (1, 1, 'UN-01', 30)");
+        const long long owner = world.addEntity("Ana Fagundes");
+        world.exec("INSERT INTO ZENTRO_PEC.PECUARISTA (ID_ENTIDADE, ID_INTEGRACAO) VALUES (" +
+                   std::to_string(owner) + ", '501')");
+        const long long farm = world.addFarm("Fazenda Boa Vista", "MT-123");
+        world.exec("UPDATE ZENTRO_PEC.PROPRIEDADE_RURAL SET CODIGO_FAZENDA_INTEGRACAO = '555'");
+        OrderSpec order;
+        order.owner = owner;
+        order.farm = farm;
+        world.addLot({world.addOrder(order), 1, 1, kSlaughterDay});
+        options.transferencias = [](QWidget*) {
+            return std::make_unique<http::SyncTransferRunner>();
+        };
+    }
+
+    fakes::FakeServices fakes;
+};
+
+TEST_F(ScreenMonitoring, TheBandShowsTheAnswerAfterTheRequest) {
+    TF_AlteraEscalaAbate& screen = showScreen();
+    ASSERT_TRUE(screen.btnSolicitarMonitoramento()->isVisible());
+    ASSERT_TRUE(screen.btnSolicitarMonitoramento()->isEnabled());
+    screen.btnSolicitarMonitoramento()->click();
+    EXPECT_TRUE(errors.texts.empty());
+    EXPECT_EQ(screen.MainTable().field("id_solicitacao").value().asText(), "1001");
+    EXPECT_EQ(screen.MainTable().field("descricao_solicitacao").value().asText(), "Em Aberto");
+
+    screen.btnSolicitarMonitoramento()->click();  // open: refreshed and answered
+    EXPECT_EQ(screen.MainTable().field("ID_MONITORAMENTO").value().asText(), "TAC-1001");
+    EXPECT_EQ(screen.MainTable().field("DESCRICAO_MONITORAMENTO").value().asText(), "Liberado");
+}
+
+TEST_F(ScreenMonitoring, FarmsWithoutAnAnswerAreNamedAtTheEnd) {
+    fakes.server("niceplanet")
+        .scriptAlways(fakes::Script::refuse("Fora do domínio"), "/api/solicitacao");
+    TF_AlteraEscalaAbate& screen = showScreen();
+    screen.btnSolicitarMonitoramento()->click();
+    ASSERT_FALSE(dialogs->shown().empty());
+    EXPECT_TRUE(dialogs->last().text.contains(QStringLiteral("Fora do domínio")));
+    EXPECT_EQ(
+        world.scalar("SELECT COUNT(*) FROM ZENTRO_PEC.ORDEM_COMPRA_MONITORAMENTO").asInteger(), 0);
+}
+
+TEST_F(ScreenMonitoring, ExportTakesTheDayLastSearchedAndLocksEditing) {
+    TF_AlteraEscalaAbate& screen = showScreen();
+    screen.B_LocalizaClick();
+    ASSERT_TRUE(screen.b_Exportar()->isEnabled());
+    // A date typed but not searched is not what the planner sees: it is not exported.
+    screen.AdrockDateTimeEdit1()->setDate(QDate(2026, 12, 20));
+    dialogs->answer(ui::DialogButton::Yes);
+    screen.b_Exportar()->click();
+    EXPECT_EQ(dialogs->last().text,
+              QStringLiteral("Deseja exportar a escala de abate de 15/12/2026 ?"));
+    EXPECT_EQ(world
+                  .scalar("SELECT TO_CHAR(DATA_ABATE, 'DD/MM/YYYY') FROM"
+                          " INAC.HISTORICO_EXPORTACAO_ESCALA")
+                  .asText(),
+              "15/12/2026");
+    EXPECT_FALSE(screen.B_Novo()->isEnabled());
+    EXPECT_FALSE(screen.B_Altera()->isEnabled());
+    EXPECT_FALSE(screen.b_Exportar()->isEnabled());
+}
+
+TEST_F(ScreenMonitoring, ExportAnsweredNoRunsNothing) {
+    TF_AlteraEscalaAbate& screen = showScreen();
+    screen.B_LocalizaClick();
+    dialogs->answer(ui::DialogButton::No);
+    screen.b_Exportar()->click();
+    EXPECT_EQ(world.scalar("SELECT COUNT(*) FROM INAC.HISTORICO_EXPORTACAO_ESCALA").asInteger(), 0);
+    EXPECT_TRUE(screen.b_Exportar()->isEnabled());
+}
+
+}  // namespace
+}  // namespace zentro::schedule::testing
