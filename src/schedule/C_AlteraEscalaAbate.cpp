@@ -86,10 +86,10 @@ void TCF_AlteraEscalaAbate::buildToolBarButtons() {
     // Wide enough for the caption of a closed schedule too.
     const QFontMetrics metrics(SpeedButton4_->font());
     SpeedButton4_->setFixedWidth(std::max(
-        SpeedButton4_->width(), metrics.horizontalAdvance(QStringLiteral("Desfazer Fechar")) + 12));
+        SpeedButton4_->sizeHint().width(),
+        metrics.horizontalAdvance(QStringLiteral("Desfazer Fechar")) + 12));
     btnSolicitarMonitoramento_ =
         button("btnSolicitarMonitoramento", "Solicitar &Monitoramento", "Solicitar Monitoramento");
-    btnSolicitarMonitoramento_->setMinimumWidth(140);
 }
 
 void TCF_AlteraEscalaAbate::buildSelectionPanel() {
