@@ -85,9 +85,9 @@ void TCF_AlteraEscalaAbate::buildToolBarButtons() {
     SpeedButton4_ = button("SpeedButton4", "Fec&har", "Fecha a escala de abate");
     // Wide enough for the caption of a closed schedule too.
     const QFontMetrics metrics(SpeedButton4_->font());
-    SpeedButton4_->setFixedWidth(std::max(
-        SpeedButton4_->sizeHint().width(),
-        metrics.horizontalAdvance(QStringLiteral("Desfazer Fechar")) + 12));
+    SpeedButton4_->setFixedWidth(
+        std::max(SpeedButton4_->sizeHint().width(),
+                 metrics.horizontalAdvance(QStringLiteral("Desfazer Fechar")) + 12));
     btnSolicitarMonitoramento_ =
         button("btnSolicitarMonitoramento", "Solicitar &Monitoramento", "Solicitar Monitoramento");
 }
