@@ -64,11 +64,11 @@ class EscalaReports : public ::testing::Test {
     }
 
     long long order(long long headsBought) {
-        OrderSpec spec;
-        spec.agent = producer;
-        spec.owner = producer;
-        spec.headsBought = headsBought;
-        return world.addOrder(spec);
+        OrderSpec wanted;
+        wanted.agent = producer;
+        wanted.owner = producer;
+        wanted.headsBought = headsBought;
+        return world.addOrder(wanted);
     }
 
     db::Query& open(R relatorio, std::unique_ptr<ImprimeEscala>& printing) {
