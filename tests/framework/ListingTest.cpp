@@ -14,14 +14,6 @@
 namespace zentro::framework {
 namespace {
 
-std::vector<ListingColumn> widths(std::initializer_list<int> list) {
-    std::vector<ListingColumn> columns;
-    for (int w : list) {
-        columns.push_back({QStringLiteral("c%1").arg(columns.size()), QString(), w, false});
-    }
-    return columns;
-}
-
 TEST(ListingPlacement, ColumnsGoLeftToRightTurnTheListingAndDropWhatCannotFit) {
     struct Case {
         std::vector<int> widths;
