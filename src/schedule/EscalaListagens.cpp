@@ -1,5 +1,7 @@
 #include "schedule/EscalaListagens.h"
 
+#include "schedule/EscalaListagensLayoutsCD.h"
+
 namespace zentro::schedule {
 
 namespace {
@@ -102,6 +104,12 @@ std::optional<ListagemEscala> listagemDo(RelatorioEscala relatorio) {
             return previsao(false);
         case RelatorioEscala::ppReport2:
             return previsao(true);
+        case RelatorioEscala::ppRelEscalaAbate_PrevC:
+            return previsaoPorSexo(previsao(true));
+        case RelatorioEscala::ppRelEscalaAbate_Prev_D:
+            return previsaoBubalinos(previsao(false));
+        case RelatorioEscala::ppRelatorioEscalaAbate_D:
+            return recebimentoBubalinos(recebimento(false));
         default:
             return std::nullopt;
     }

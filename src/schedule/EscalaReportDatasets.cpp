@@ -1,6 +1,7 @@
 #include "schedule/EscalaReportDatasets.h"
 
 #include "schedule/EscalaReportSql.h"
+#include "schedule/EscalaReportSqlLayoutsCD.h"
 
 namespace zentro::schedule {
 
@@ -10,6 +11,12 @@ const char* statementDo(DatasetEscala dataset) {
             return kQ_EscalaAbate_Rec;
         case DatasetEscala::Q_EscalaAbate_Prev:
             return kQ_EscalaAbate_Prev;
+        case DatasetEscala::Q_EscalaAbate_PrevC:
+            return sqlEscalaAbatePrevC();
+        case DatasetEscala::Q_EscalaAbate_Prev_D:
+            return sqlEscalaAbatePrevD();
+        case DatasetEscala::Q_EscalaAbate_D:
+            return sqlEscalaAbateD();
         default:
             return nullptr;
     }

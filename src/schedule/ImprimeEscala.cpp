@@ -21,6 +21,13 @@ bool imprimeProcedencia(db::Database& database, long long empresa) {
            parametros.field("IMPRIME_PROCEDENCIA").asFloat() == 1.0;
 }
 
+// The forecasts return their date parameter as a column for the page header.
+bool devolveDataAbate(DatasetEscala dataset) {
+    return dataset == DatasetEscala::Q_EscalaAbate_Prev ||
+           dataset == DatasetEscala::Q_EscalaAbate_PrevC ||
+           dataset == DatasetEscala::Q_EscalaAbate_Prev_D;
+}
+
 }  // namespace
 
 ImprimeEscala::ImprimeEscala(db::Database& database, SelecaoEscala selecao)
@@ -46,7 +53,7 @@ report::Report& ImprimeEscala::prepara(RelatorioEscala relatorio) {
     rows_.reset();
     dataset_.close();
     dataset_.setText(statement);
-    if (dataset == DatasetEscala::Q_EscalaAbate_Prev) {
+    if (devolveDataAbate(dataset)) {
         // The date parameter comes back as a column the engine cannot type.
         dataset_.declareField("P_DATA_ABATE", db::FieldType::DateTime);
     }

@@ -6,9 +6,12 @@ endif()
 add_library(zentro_schedule_reports STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EscalaLayoutChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListagens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaListagensLayoutsCD.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListingReport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaReportDatasets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaReportSql.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaReportSqlPrevisaoLote.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaReportSqlRecebimentoD.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImprimeEscala.cpp
 )
 target_include_directories(zentro_schedule_reports PUBLIC ${PROJECT_SOURCE_DIR}/src)
