@@ -88,7 +88,7 @@ ListagemEscala recebimentoBubalinos(ListagemEscala l) {
     l.ultimaCategoria = "QUANTIDADE_BUFALAS";
     substitui(
         l.colunas, "QUANTIDADE_OVINOS",
-        {{"Machos", "QUANTIDADE_BUFALOS", 12, true}, {"Femeas", "QUANTIDADE_BUFALAS", 12, true}});
+        {{"Machos", "QUANTIDADE_BUFALOS", 13, true}, {"Femeas", "QUANTIDADE_BUFALAS", 13, true}});
     substitui(l.colunas, "QUANTIDADE_VITELO", {});
     substitui(l.totaisSob, "QUANTIDADE_OVINOS",
               {{"QUANTIDADE_BUFALOS", "QUANTIDADE_BUFALOS_TOTAL"},
