@@ -34,8 +34,11 @@ ListagemEscala recebimento(bool procedencia) {
     l.colunas = {{procedencia ? "Seq." : "Seq", "SEQUENCIA", 9, true},
                  {"Lote", "NUMERO_LOTE", 11, true},
                  {"Curral", "CURRAL", procedencia ? 20.0 : 26.0},
-                 {procedencia ? "Qt Prev" : "Qtde Prev", "QUANTIDADE_PREVISTA", 13, true},
-                 {procedencia ? "Qt Aba" : "Qtde Aba", "QUANTIDADE_ABATIDA", 13, true},
+                 // The bold "Qtde Prev" and "Qtde Aba" need 16 mm; "Qt Prev" fits in 13.
+                 {procedencia ? "Qt Prev" : "Qtde Prev", "QUANTIDADE_PREVISTA",
+                  procedencia ? 13.0 : 16.0, true},
+                 {procedencia ? "Qt Aba" : "Qtde Aba", "QUANTIDADE_ABATIDA",
+                  procedencia ? 13.0 : 16.0, true},
                  {"Bois", "QUANTIDADE_BOI", 11, true},
                  {"Vacas", "QUANTIDADE_VACA", 11, true},
                  {"Touros", "QUANTIDADE_TOURO", 11, true},
@@ -47,7 +50,7 @@ ListagemEscala recebimento(bool procedencia) {
         l.colunas.push_back({"Propriedade Rural", "PROPRIEDADE_RURAL", 40});
         l.colunas.push_back({"Rastreado", "LOTE_RASTREAO", 13});
     } else {
-        l.colunas.push_back({"Obs. Recebimento", "OBSERVACAO_RECEBIMENTO", 70});
+        l.colunas.push_back({"Obs. Recebimento", "OBSERVACAO_RECEBIMENTO", 64});
     }
     l.colunas.push_back({"OC", "ID_ORDEM_COMPRA_GADO", 12, true});
     l.totaisSob = totaisRecebimento();

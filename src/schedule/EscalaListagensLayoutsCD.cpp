@@ -72,7 +72,7 @@ ListagemEscala previsaoBubalinos(ListagemEscala l) {
     coluna(l, "SEQUENCIA").numero = true;
     coluna(l, "NUMERO_LOTE").numero = true;
     coluna(l, "QUANTIDADE_PREVISTA").titulo = "Qtde Prev";
-    coluna(l, "QUANTIDADE_PREVISTA").largura = 14;
+    coluna(l, "QUANTIDADE_PREVISTA").largura = 16;
     substitui(
         l.colunas, "QUANTIDADE_OVINO",
         {{"Bubalinos", "QUANTIDADE_BUBALINO", 24, true, "", "VALOR_ARROBA_BUBALINO", kArroba}});
