@@ -1,5 +1,6 @@
 #include "schedule/EscalaListagens.h"
 
+#include "schedule/EscalaListagemLayoutF.h"
 #include "schedule/EscalaListagensLayoutsCD.h"
 
 namespace zentro::schedule {
@@ -113,6 +114,8 @@ std::optional<ListagemEscala> listagemDo(RelatorioEscala relatorio) {
             return previsaoBubalinos(previsao(false));
         case RelatorioEscala::ppRelatorioEscalaAbate_D:
             return recebimentoBubalinos(recebimento(false));
+        case RelatorioEscala::ppRelatorioLayout_F:
+            return listagemLayoutF();
         default:
             return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "schedule/EscalaReportDatasets.h"
 
+#include "schedule/EscalaLayoutFSql.h"
 #include "schedule/EscalaReportSql.h"
 #include "schedule/EscalaReportSqlLayoutsCD.h"
 
@@ -17,6 +18,8 @@ const char* statementDo(DatasetEscala dataset) {
             return sqlEscalaAbatePrevD();
         case DatasetEscala::Q_EscalaAbate_D:
             return sqlEscalaAbateD();
+        case DatasetEscala::Q_EscalaAbateLayout_F:
+            return kQ_EscalaAbateLayout_F;
         default:
             return nullptr;
     }

@@ -5,6 +5,8 @@ if(NOT TARGET zentro_report)
 endif()
 add_library(zentro_schedule_reports STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EscalaLayoutChoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaLayoutFSql.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaListagemLayoutF.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListagens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListagensLayoutsCD.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListingReport.cpp
