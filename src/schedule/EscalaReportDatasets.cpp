@@ -1,5 +1,6 @@
 #include "schedule/EscalaReportDatasets.h"
 
+#include "schedule/EscalaComunicadoSql.h"
 #include "schedule/EscalaLayoutFSql.h"
 #include "schedule/EscalaReportSql.h"
 #include "schedule/EscalaReportSqlLayoutsCD.h"
@@ -20,6 +21,11 @@ const char* statementDo(DatasetEscala dataset) {
             return sqlEscalaAbateD();
         case DatasetEscala::Q_EscalaAbateLayout_F:
             return kQ_EscalaAbateLayout_F;
+        case DatasetEscala::Q_EscAbate_LB:
+            return kQ_EscAbate_LB;
+        case DatasetEscala::Q_EscAbate_LC:
+        case DatasetEscala::Q_EscAbate_LE:
+            return kQ_EscAbate_LC;
         default:
             return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "schedule/ImprimeEscala.h"
 
 #include "platform/ui/Error.h"
+#include "schedule/EscalaComunicados.h"
 #include "schedule/EscalaListagens.h"
 #include "schedule/EscalaReportDatasets.h"
 #include "session/ServerLookups.h"
@@ -30,8 +31,12 @@ bool devolveDataAbate(DatasetEscala dataset) {
 
 }  // namespace
 
-ImprimeEscala::ImprimeEscala(db::Database& database, SelecaoEscala selecao)
-    : database_(database), selecao_(std::move(selecao)), dataset_(database) {}
+ImprimeEscala::ImprimeEscala(db::Database& database, SelecaoEscala selecao,
+                             LogotiposEscala* logotipos)
+    : database_(database),
+      selecao_(std::move(selecao)),
+      logotipos_(logotipos != nullptr ? logotipos : &proprios_),
+      dataset_(database) {}
 
 ImprimeEscala::~ImprimeEscala() = default;
 
@@ -45,7 +50,8 @@ report::Report& ImprimeEscala::prepara(RelatorioEscala relatorio) {
     const DatasetEscala dataset = datasetDo(relatorio);
     const char* statement = statementDo(dataset);
     const std::optional<ListagemEscala> listagem = listagemDo(relatorio);
-    if (statement == nullptr || !listagem) {
+    const std::optional<ComunicadoEscala> comunicado = comunicadoDo(relatorio);
+    if (statement == nullptr || (!listagem && !comunicado)) {
         throw zentro::Error("O relatório " + nomeDo(relatorio).toStdString() +
                             " ainda não pode ser impresso nesta versão.");
     }
@@ -57,11 +63,20 @@ report::Report& ImprimeEscala::prepara(RelatorioEscala relatorio) {
         // The date parameter comes back as a column the engine cannot type.
         dataset_.declareField("P_DATA_ABATE", db::FieldType::DateTime);
     }
+    if (comunicado) {
+        dataset_.declareField("DATA_ABATE", db::FieldType::DateTime);
+    }
     dataset_.param("DATA_ABATE") = selecao_.data.dateOnly();
     dataset_.param("CODIGO_EMPRESA") = selecao_.empresa;
     dataset_.param("ID_LINHA_PRODUCAO") = selecao_.linha;
     dataset_.open();
     rows_ = std::make_unique<report::DataSetRows>(dataset_);
+    if (comunicado) {
+        report_ = criaComunicado(*comunicado, rows_.get(), [this] {
+            return logotipos_->logotipo(database_, selecao_.empresa);
+        });
+        return *report_;
+    }
     const ImpressaoEscala impressao{QString::fromStdString(session::UsuarioBanco(database_)),
                                     selecao_.dataTexto};
     report_ = criaListagem(*listagem, impressao, rows_.get());

@@ -10,6 +10,7 @@
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/RowSource.h"
 #include "schedule/EscalaLayoutChoice.h"
+#include "schedule/EscalaLogotipos.h"
 
 namespace zentro::db {
 class Database;
@@ -29,9 +30,12 @@ struct SelecaoEscala {
 // Prints the day's schedule in the layout the company's configuration chooses: reads the
 // layout and the farm-detail parameter, opens the report's dataset for the selection and
 // builds the report over it. The screen previews the report; the command line writes it.
+// The notices take their company's logo from the logos given (the screen's, so each is
+// read once per screen), or else read it for this printing.
 class ImprimeEscala {
   public:
-    ImprimeEscala(db::Database& database, SelecaoEscala selecao);
+    ImprimeEscala(db::Database& database, SelecaoEscala selecao,
+                  LogotiposEscala* logotipos = nullptr);
     ~ImprimeEscala();
 
     // The report the configuration chooses for the kind, none for an unknown layout.
@@ -45,6 +49,8 @@ class ImprimeEscala {
   private:
     db::Database& database_;
     SelecaoEscala selecao_;
+    LogotiposEscala proprios_;
+    LogotiposEscala* logotipos_;
     db::Query dataset_;
     std::unique_ptr<report::DataSetRows> rows_;
     std::unique_ptr<report::Report> report_;

@@ -265,8 +265,9 @@ void TF_AlteraEscalaAbate::B_PrintClick() {
 
 void TF_AlteraEscalaAbate::imprimeEscala(TipoRelatorioEscala tipo, QWidget* owner) {
     const ScheduleSelection escolha = selecao();
-    ImprimeEscala impressao(*services().database, {escolha.date, escolha.company, escolha.line,
-                                                   AdrockDateTimeEdit1()->text()});
+    ImprimeEscala impressao(
+        *services().database,
+        {escolha.date, escolha.company, escolha.line, AdrockDateTimeEdit1()->text()}, &logotipos_);
     const std::optional<RelatorioEscala> relatorio = impressao.escolhe(tipo);
     if (!relatorio) {
         return;  // a layout outside A to F prints nothing

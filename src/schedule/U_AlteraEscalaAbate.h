@@ -14,6 +14,7 @@
 #include "schedule/EscalaAbateQueries.h"
 #include "schedule/EscalaGridColumns.h"
 #include "schedule/EscalaLayoutChoice.h"
+#include "schedule/EscalaLogotipos.h"
 #include "schedule/LoteDetalheTela.h"
 #include "schedule/VerificacoesGravacaoLote.h"
 
@@ -206,6 +207,8 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     VerificacoesGravacaoLote verificacoes_;
     EscalaGridLayout gridLayout_;
     Previewer previewer_;
+    // The notices' logos, each company's read once for the life of the screen.
+    LogotiposEscala logotipos_;
     QHash<const QAbstractButton*, bool> wanted_;
     QPointer<TF_AlteraEscalaAbateDetalhe> F_AlteraEscalaAbateDetalhe_;
     long long UltimaSequencia_ = 0;

@@ -4,12 +4,16 @@ if(NOT TARGET zentro_report)
   return()
 endif()
 add_library(zentro_schedule_reports STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaComunicadoReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaComunicadoSql.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaComunicados.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaLayoutChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaLayoutFSql.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListagemLayoutF.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListagens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListagensLayoutsCD.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListingReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaLogotipos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaReportDatasets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaReportSql.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaReportSqlPrevisaoLote.cpp

@@ -22,11 +22,12 @@ std::string NomeEmpresa(db::Database& database, double codigoEmpresa) {
     return QString::fromStdString(query.field("NOME").asText()).toUpper().toStdString();
 }
 
-QImage LogotipoEmpresa(db::Database& database) {
+namespace {
+
+// The logo of the company the statement selects; a null image when there is none or it
+// cannot be read, since a report prints without it.
+QImage logotipo(db::Query& query) {
     try {
-        db::Query query(database);
-        query.setSql({"SELECT LOGOTIPO FROM ZENTRO_FIS.EMPRESA",
-                      " WHERE CODIGO_EMPRESA = ZENTRO.PKG_ZENTRO.GET_EMPRESA"});
         query.open();
         if (query.isEmpty() || query.field("LOGOTIPO").isNull()) {
             return {};
@@ -38,6 +39,23 @@ QImage LogotipoEmpresa(db::Database& database) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+}  // namespace
+
+QImage LogotipoEmpresa(db::Database& database) {
+    db::Query query(database);
+    query.setSql({"SELECT LOGOTIPO FROM ZENTRO_FIS.EMPRESA",
+                  " WHERE CODIGO_EMPRESA = ZENTRO.PKG_ZENTRO.GET_EMPRESA"});
+    return logotipo(query);
+}
+
+QImage LogotipoEmpresa(db::Database& database, std::int64_t codigoEmpresa) {
+    db::Query query(database);
+    query.setSql(
+        {"SELECT LOGOTIPO FROM ZENTRO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    query.param("CODIGO_EMPRESA") = db::Value(static_cast<long long>(codigoEmpresa));
+    return logotipo(query);
 }
 
 std::int64_t EmpresaAtual(db::Database& database) {

@@ -20,6 +20,8 @@ std::string NomeEmpresa(db::Database& database, double codigoEmpresa);
 // The current company's logo, or a null image when there is none or it cannot be
 // read (this one never raises).
 QImage LogotipoEmpresa(db::Database& database);
+// The logo of the given company, likewise null when it has none or cannot be read.
+QImage LogotipoEmpresa(db::Database& database, std::int64_t codigoEmpresa);
 
 // The session's current company.
 std::int64_t EmpresaAtual(db::Database& database);
