@@ -1,13 +1,12 @@
 // The notices to the inspection service: their datasets, their pages and their logos.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <iterator>
 #include <set>
 
+#include "LogoLiteral.h"
 #include "PdfText.h"
 #include "ScheduleWorld.h"
 #include "platform/report/PageOutput.h"
@@ -22,17 +21,6 @@ namespace {
 using R = RelatorioEscala;
 
 enum EspecieComunicado : long long { kBoiBi = 7, kBufalo = 8, kBufala = 9 };
-
-// A logo of one colour, as the company table stores it.
-std::string logoLiteral(const QColor& colour) {
-    QImage image(20, 10, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return "X'" + bytes.toHex().toStdString() + "'";
-}
 
 class EscalaComunicados : public ::testing::Test {
   protected:

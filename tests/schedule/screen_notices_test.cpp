@@ -1,8 +1,6 @@
 // The notices to the inspection service printed from the schedule screen: each shows the
 // company's logo, read once for the life of the screen.
-#include <QBuffer>
-#include <QImage>
-
+#include "LogoLiteral.h"
 #include "platform/report/ReportLayout.h"
 #include "screen_fixture.h"
 
@@ -18,14 +16,8 @@ class ScreenNotices : public ScreenTest {
         world.exec(
             "INSERT INTO ZENTRO.CONFIG_ZENTRO (ID_CONFIG_ZENTRO, LAYOUT_ESCALA_ABATE) VALUES (1, "
             "'B')");
-        QImage logo(30, 10, QImage::Format_RGB32);
-        logo.fill(Qt::darkGreen);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        logo.save(&buffer, "PNG");
-        world.exec("UPDATE ZENTRO_FIS.EMPRESA SET LOGOTIPO = X'" + bytes.toHex().toStdString() +
-                   "' WHERE CODIGO_EMPRESA = 1");
+        world.exec("UPDATE ZENTRO_FIS.EMPRESA SET LOGOTIPO = " + logoLiteral(Qt::darkGreen) +
+                   " WHERE CODIGO_EMPRESA = 1");
         addLot(1, 10, 1, 12);
     }
 };
