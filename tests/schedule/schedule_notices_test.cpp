@@ -190,6 +190,8 @@ TEST_F(EscalaComunicados, TheCompanyIsNamedAsItsParametersSay) {
 }
 
 TEST_F(EscalaComunicados, HeadsAreCountedBySpeciesGroupSexAndEmergency) {
+    // The second in the day's order is entered first: the rows still come in slaughter order.
+    world.allocate(lot(2), kVaca, 4);
     const long long first = lot(1);
     struct Pen {
         long long especie;
@@ -201,7 +203,6 @@ TEST_F(EscalaComunicados, HeadsAreCountedBySpeciesGroupSexAndEmergency) {
         world.allocate(first, pen.especie, pen.heads);
         emergency(first, pen.especie, pen.emergencia);
     }
-    world.allocate(lot(2), kVaca, 4);
     struct Case {
         R relatorio;
         const char* campo;
