@@ -1,7 +1,8 @@
 #include "integrations/EcoTraceScheduleBody.h"
 
 #include "integrations/EcoTraceMappings.h"
-#include "integrations/FMXUtils.h"
+#include "integrations/JSONTextWriter.h"
+#include "integrations/UDeDadosParaJSON.h"
 #include "platform/db/DataSet.h"
 
 namespace zentro::integrations {
@@ -10,16 +11,24 @@ std::string MontaJSONEscalaAbate(db::DataSet& lotes, db::DataSet& notas) {
     if (!lotes.active() || lotes.isEmpty()) {
         return {};
     }
-    nlohmann::ordered_json escala = nlohmann::ordered_json::array();
-    escala.get_ref<nlohmann::ordered_json::array_t&>().reserve(lotes.recordCount());
+    // Written straight into the text: a busy day's body is megabytes, and a tree of it
+    // first would cost more than the text itself.
+    JSONTextWriter escrita;
+    escrita.beginArray();
     const TColunasMapeadas colunas(lotes, MapaEscalaAbate());
     for (lotes.first(); !lotes.eof(); lotes.next()) {
-        auto lote = colunas.objeto(lotes);
-        lote.get_ref<nlohmann::ordered_json::object_t&>().emplace_back(
-            "notas_fiscais", RegistrosParaArrayJSON(notas, MapaNotaFiscal()));
-        escala.push_back(std::move(lote));
+        escrita.beginObject();
+        colunas.escreveMembros(lotes, escrita);
+        escrita.key("notas_fiscais");
+        EscreveRegistrosJSON(notas, MapaNotaFiscal(), escrita);
+        escrita.endObject();
+        if (lotes.recNo() == 1) {
+            // Lots are alike in size: room for all of them at once.
+            escrita.reserve(escrita.size() * (lotes.recordCount() + 1) * 5 / 4);
+        }
     }
-    return TFMXUtils::JSONTexto(escala);
+    escrita.endArray();
+    return escrita.take();
 }
 
 }  // namespace zentro::integrations

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "integrations/FMXUtils.h"
+#include "integrations/JSONTextWriter.h"
 #include "platform/db/BlankTrim.h"
 #include "platform/db/DataSet.h"
 
@@ -100,20 +101,31 @@ TColunasMapeadas::TColunasMapeadas(db::DataSet& dataSet, const TMapaDeDados& map
     }
 }
 
+std::optional<json> TColunasMapeadas::valor(db::DataSet& dataSet, std::size_t i) const {
+    const TJSONTipoCampo tipo = (*mapa_)[i].TipoDoCampoJSON();
+    return colunas_[i] ? convert(dataSet.field(*colunas_[i]), tipo) : defaultOf(tipo);
+}
+
 json TColunasMapeadas::objeto(db::DataSet& dataSet) const {
     json objeto = json::object();
     // Member names are unique in every list: append without searching.
     auto& membros = objeto.get_ref<json::object_t&>();
     membros.reserve(colunas_.size() + 1);
     for (std::size_t i = 0; i < colunas_.size(); ++i) {
-        const auto& entrada = (*mapa_)[i];
-        auto valor = colunas_[i] ? convert(dataSet.field(*colunas_[i]), entrada.TipoDoCampoJSON())
-                                 : defaultOf(entrada.TipoDoCampoJSON());
-        if (valor) {
-            membros.emplace_back(entrada.NomeColunaAPI(), std::move(*valor));
+        if (auto membro = valor(dataSet, i)) {
+            membros.emplace_back((*mapa_)[i].NomeColunaAPI(), std::move(*membro));
         }
     }
     return objeto;
+}
+
+void TColunasMapeadas::escreveMembros(db::DataSet& dataSet, JSONTextWriter& escrita) const {
+    for (std::size_t i = 0; i < colunas_.size(); ++i) {
+        if (const auto membro = valor(dataSet, i)) {
+            escrita.key((*mapa_)[i].NomeColunaAPI());
+            escrita.value(*membro);
+        }
+    }
 }
 
 json RegistroParaObjetoJSON(db::DataSet& dataSet, const TMapaDeDados& mapa) {
@@ -130,6 +142,19 @@ json RegistrosParaArrayJSON(db::DataSet& dataSet, const TMapaDeDados& mapa) {
         lista.push_back(colunas.objeto(dataSet));
     }
     return lista;
+}
+
+void EscreveRegistrosJSON(db::DataSet& dataSet, const TMapaDeDados& mapa, JSONTextWriter& escrita) {
+    escrita.beginArray();
+    if (dataSet.active()) {
+        const TColunasMapeadas colunas(dataSet, mapa);
+        for (dataSet.first(); !dataSet.eof(); dataSet.next()) {
+            escrita.beginObject();
+            colunas.escreveMembros(dataSet, escrita);
+            escrita.endObject();
+        }
+    }
+    escrita.endArray();
 }
 
 // A dataset without a current row has no record to send: the body is empty.

@@ -13,6 +13,8 @@ class DataSet;
 
 namespace zentro::integrations {
 
+class JSONTextWriter;
+
 // The JSON kind of a mapped column.
 enum class TJSONTipoCampo {
     tpString,
@@ -54,8 +56,12 @@ class TColunasMapeadas {
     TColunasMapeadas(db::DataSet& dataSet, const TMapaDeDados& mapa);
     // The current row as a JSON object (see RegistroParaObjetoJSON).
     nlohmann::ordered_json objeto(db::DataSet& dataSet) const;
+    // The same members written straight into a text, without the object's braces.
+    void escreveMembros(db::DataSet& dataSet, JSONTextWriter& escrita) const;
 
   private:
+    std::optional<nlohmann::ordered_json> valor(db::DataSet& dataSet, std::size_t i) const;
+
     const TMapaDeDados* mapa_;
     std::vector<std::optional<std::size_t>> colunas_;  // none: the dataset lacks it
 };
@@ -68,6 +74,8 @@ nlohmann::ordered_json RegistroParaObjetoJSON(db::DataSet& dataSet, const TMapaD
 // Every row from the first, in order, as an array of objects (the cursor ends past
 // the last row).
 nlohmann::ordered_json RegistrosParaArrayJSON(db::DataSet& dataSet, const TMapaDeDados& mapa);
+// The same array written straight into a text.
+void EscreveRegistrosJSON(db::DataSet& dataSet, const TMapaDeDados& mapa, JSONTextWriter& escrita);
 
 // The same as JSON texts (accented letters as themselves). No dataset, or one
 // without a current row, gives "" for the record; a closed one "[]" for the array.

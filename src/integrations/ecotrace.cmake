@@ -8,6 +8,7 @@ add_library(zentro_ecotrace STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EcoTraceScheduleBody.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EcoTraceTransports.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FMXUtils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JSONTextWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UDeDadosParaJSON.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UFMXAutenticacao.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UFMXRecursosAPI.cpp

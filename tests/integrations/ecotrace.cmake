@@ -6,6 +6,7 @@ zentro_add_test(ecotrace_tests
     ${CMAKE_CURRENT_LIST_DIR}/ecotrace_log_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ecotrace_registry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ecotrace_schedule_body_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/json_text_writer_test.cpp
   LIBS zentro_ecotrace zentro_suite)
 
 zentro_add_test(ecotrace_client_tests

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "MemoryRows.h"
+#include "integrations/EcoTraceMappings.h"
 #include "integrations/EcoTraceScheduleBody.h"
+#include "integrations/FMXUtils.h"
 
 namespace zentro::integrations::testing {
 namespace {
@@ -112,6 +114,21 @@ TEST_F(ScheduleBodyTest, AccentsRawAndEscapesKept) {
     EXPECT_EQ(text.find(R"(\u00e3)"), std::string::npos);
     EXPECT_NE(text.find(R"(Sítio \\u00e9 \"Boa\")"), std::string::npos) << text;
     EXPECT_EQ(json::parse(text)[1]["faz_nome"], "Sítio \\u00e9 \"Boa\"");
+}
+
+// The body is written straight into its text; it must be the very text a tree of the
+// same lots and invoices dumps.
+TEST_F(ScheduleBodyTest, BodyTextIsTheDumpOfTheSameTree) {
+    lots->edit();
+    lots->field("NOME_PRODUTOR").setValue(std::string("Tab\tand\nline \x01 \xF0\x9F\x90\x82"));
+    lots->post();
+    json tree = json::array();
+    for (lots->first(); !lots->eof(); lots->next()) {
+        json lot = RegistroParaObjetoJSON(*lots, MapaEscalaAbate());
+        lot["notas_fiscais"] = RegistrosParaArrayJSON(*invoices, MapaNotaFiscal());
+        tree.push_back(std::move(lot));
+    }
+    EXPECT_EQ(MontaJSONEscalaAbate(*lots, *invoices), TFMXUtils::JSONTexto(tree));
 }
 
 TEST_F(ScheduleBodyTest, NoLotGivesNoBody) {
