@@ -2,7 +2,7 @@
 // each iteration starts zentro-host with --screenshot and --timings and reads, from its
 // report, the moment of the first paint on the steady clock both processes share.
 // Besides the time to the first paint (the iteration's time), the counters give the
-// host's own steps in milliseconds, to show where the time goes.
+// host's own steps in milliseconds, wall and processor time, to show where the time goes.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -51,7 +51,9 @@ void BM_HostStartToFirstPaint(benchmark::State& state) {
     QTemporaryDir folder;
     runHost(folder);  // the first run writes the demo database; later runs open it
     static const QRegularExpression steady(QStringLiteral("at steady (\\d+) us"));
-    static const QRegularExpression step(QStringLiteral("([A-Za-z ]+?) (\\d+) ms"));
+    static const QRegularExpression step(
+        QStringLiteral("([A-Za-z ]+?) (\\d+) ms \\(cpu (\\d+)\\)"));
+    static const QRegularExpression cpu(QStringLiteral("cpu (\\d+) ms to the first paint"));
     std::map<std::string, double> steps;
     for (auto _ : state) {
         const HostRun run = runHost(folder);
@@ -63,11 +65,13 @@ void BM_HostStartToFirstPaint(benchmark::State& state) {
         const std::chrono::steady_clock::time_point painted{
             std::chrono::microseconds(paint.captured(1).toLongLong())};
         state.SetIterationTime(std::chrono::duration<double>(painted - run.started).count());
+        steps["cpu_to_first_paint"] += cpu.match(run.report).captured(1).toDouble();
         const QString stepsText = run.report.section(QLatin1Char(';'), 0, 0).section(':', 2);
         for (auto it = step.globalMatch(stepsText); it.hasNext();) {
             const auto match = it.next();
-            steps[match.captured(1).trimmed().replace(' ', '_').toStdString()] +=
-                match.captured(2).toDouble();
+            const std::string name = match.captured(1).trimmed().replace(' ', '_').toStdString();
+            steps[name] += match.captured(2).toDouble();
+            steps[name + "_cpu"] += match.captured(3).toDouble();
         }
     }
     for (const auto& [name, total] : steps) {

@@ -57,9 +57,9 @@ TEST(HostProgram, ScreenshotOfTheScheduleOverANewDemoDatabase) {
     // Where the start-up time went, up to the schedule's first paint.
     const auto lines = hostLines(outcome.err);
     ASSERT_FALSE(lines.empty()) << outcome.err;
-    for (const char* step :
-         {"timings: Qt start ", ", open database ", ", load library ", ", DBSync ",
-          ", show and first search ", ", first paint ", " ms after main, at steady "}) {
+    for (const char* step : {"timings: Qt start ", ", open database ", ", load library ",
+                             ", DBSync ", ", show and first search ", ", first paint ",
+                             " ms after main, at steady ", " ms to the first paint"}) {
         EXPECT_NE(lines.back().find(step), std::string::npos) << step << " in " << lines.back();
     }
 #else
