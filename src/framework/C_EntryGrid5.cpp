@@ -235,9 +235,13 @@ void TF_EntryGrid5::FormShow() {
     Q_Criterio_Filtro2_.close();  // the criteria of an earlier use are gone
     Q_Criterio_Filtro2_.open();
     readRights();
-    MainTable_.open();
+    openMainTableOnShow();
     Ativa_Desativa_Botoes();
     showFilterState();
+}
+
+void TF_EntryGrid5::openMainTableOnShow() {
+    MainTable_.open();
 }
 
 bool TF_EntryGrid5::filterActive() const {

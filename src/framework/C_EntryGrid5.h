@@ -100,6 +100,9 @@ class TF_EntryGrid5 : public QDialog {
 
   protected:
     virtual void FormShow();
+    // At show the main query opens as it stands. A screen whose show goes on to search
+    // with its own selection opens it there instead: opening it twice is wasted work.
+    virtual void openMainTableOnShow();
     virtual void FormClose();
     virtual void MainTableAfterOpen(db::DataSet& dataSet);
     virtual void MainTableAfterPost(db::DataSet& dataSet);

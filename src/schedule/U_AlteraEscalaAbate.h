@@ -138,6 +138,9 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
   protected:
     void FormCreate();
     void FormShow() override;
+    // The show searches the chosen day at once; before that the query has no day to
+    // read, and opening it would only run it and lay out the grid for nothing.
+    void openMainTableOnShow() override {}
     void FormClose() override;
     void MainTableAfterOpen(db::DataSet& dataSet) override;
     void MainTableAfterPost(db::DataSet& dataSet) override;
