@@ -294,7 +294,7 @@ void TF_DetailGrid5::Grava() {
     if (table.state() == db::DataSet::State::Edit && rights_.noUpdate) {
         refuse("IDS_3");
     }
-    withConflictMessages(*services_.dialogs, [&] { saveDetailRow(table, OnCommit_); });
+    withConflictMessages(*services_.dialogs, [&] { saveDetailRow(table, OnCommit_, OnApply_); });
 }
 
 void TF_DetailGrid5::ExecutaOnExit() {

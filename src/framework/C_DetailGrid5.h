@@ -66,6 +66,8 @@ class TF_DetailGrid5 : public QDialog {
 
     // Called inside the save and delete transactions, before the commit.
     void setOnCommit(CommitHook hook) { OnCommit_ = std::move(hook); }
+    // Called inside the save's transaction, before the posted row is applied.
+    void setOnApply(ApplyHook hook) { OnApply_ = std::move(hook); }
     // Kept for derived windows; the base never calls it.
     void setOnCancel(CancelHook hook) { OnCancel_ = std::move(hook); }
     const CancelHook& OnCancel() const noexcept { return OnCancel_; }
@@ -163,6 +165,7 @@ class TF_DetailGrid5 : public QDialog {
     bool shownForRow_ = false;  // shown by NovoRegistro or AlteraRegistro
     QPointer<QWidget> FirstTabField_;
     CommitHook OnCommit_;
+    ApplyHook OnApply_;
     CancelHook OnCancel_;
 };
 

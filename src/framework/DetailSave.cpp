@@ -82,6 +82,20 @@ class RowCheckpoint {
     std::vector<db::Value> values_;
 };
 
+// Lets the apply hook amend the posted row: the row goes back into edit, without its
+// events (the checks ran already), and is posted again; a failure leaves it posted.
+void amendPosted(db::DataSet& table, const ApplyHook& onApply, bool inserted) {
+    MutedEvents quiet(table);
+    table.edit();
+    try {
+        onApply(table, inserted);
+    } catch (...) {
+        table.cancel();
+        throw;
+    }
+    table.post();
+}
+
 // Runs the writes of one save or delete: inside the connection's transaction (joined
 // when open) and a savepoint, so that a failure undoes exactly this work and nothing
 // before it. Nothing in here waits on the user; the busy cursor covers a wait for
@@ -98,14 +112,18 @@ void inSaveTransaction(db::Database& database, const Work& work) {
 
 }  // namespace
 
-void saveDetailRow(db::Query& table, const CommitHook& onCommit) {
+void saveDetailRow(db::Query& table, const CommitHook& onCommit, const ApplyHook& onApply) {
     db::Database& database = databaseOf(table);
     const RowCheckpoint checkpoint(table);
+    const bool inserted = table.state() == db::DataSet::State::Insert;
     try {
         // The checks of the post and their messages come before the transaction, so a
         // planner reading a message holds up no other workstation.
         table.post();
         inSaveTransaction(database, [&] {
+            if (onApply) {
+                amendPosted(table, onApply, inserted);
+            }
             table.applyUpdates();
             if (onCommit) {
                 onCommit(false);

@@ -595,7 +595,10 @@ void TF_AlteraEscalaAbate::abreDetalhe(QObject* sender) {
     const auto window = std::make_unique<TF_AlteraEscalaAbateDetalhe>(services(), *this, this);
     F_AlteraEscalaAbateDetalhe_ = window.get();
     verificacoes_.setDetailFocus(window.get());
-    // What an accepted lot brings with it is written inside the save's transaction.
+    // What an accepted lot takes from the other lots of its day, and what it brings with
+    // it, are written inside the save's transaction.
+    window->setOnApply(
+        [this](db::DataSet& row, bool inserted) { verificacoes_.GravaSequencia(row, inserted); });
     window->setOnCommit([this](bool deleted) {
         if (!deleted) {
             verificacoes_.GravaNumeroLoteManual();

@@ -110,8 +110,9 @@ void VerificacoesGravacaoLote::MainTableBeforePost(db::DataSet& row) {
     completeDestination(row);
     requireDestinationForEuropeanUnion(row);
     requireProducerLotNumber(row);
-    takeSequenceOfDay(row, screen);
-    storeSequenceOfNewDay(row, screen);
+    if (row.state() == db::DataSet::State::Insert) {
+        takeSequenceOfDay(row, screen);
+    }
     if (!ValidaProcedenciaAssinatura(database_, dialogs_, row)) {
         ui::silentAbort();
     }
@@ -171,6 +172,18 @@ void VerificacoesGravacaoLote::GravaNumeroLoteManual() {
     Statement stamp(database_, kNumeroLoteDaOrdem);
     stamp.with("numero_lote", kept->numero).with("id_ordem_compra_gado", kept->ordem);
     stamp.query.exec();
+}
+
+// Two planners may add a lot to one day at the same moment: only now, under the save's
+// write lock, is the day's highest sequence final, so the sequence shown by the checks is
+// taken again here.
+void VerificacoesGravacaoLote::GravaSequencia(db::DataSet& row, bool inserted) {
+    const ScheduleSelection screen = screenSelection_();
+    if (inserted) {
+        takeSequenceOfDay(row, screen);
+    } else {
+        storeSequenceOfNewDay(row, screen);
+    }
 }
 
 void VerificacoesGravacaoLote::completeDestination(db::DataSet& row) {
@@ -245,9 +258,6 @@ void VerificacoesGravacaoLote::requireProducerLotNumber(db::DataSet& row) {
 // The sequence is read again now, for the lot's own day: another planner may have added
 // a lot since the window opened, and the lot may be for another day than the screen's.
 void VerificacoesGravacaoLote::takeSequenceOfDay(db::DataSet& row, ScheduleSelection screen) {
-    if (row.state() != db::DataSet::State::Insert) {
-        return;
-    }
     const db::Value day = fieldValue(row, "DATA");
     if (!day.isNull()) {
         screen.date = day.asDateTime();
@@ -261,10 +271,11 @@ void VerificacoesGravacaoLote::takeSequenceOfDay(db::DataSet& row, ScheduleSelec
 }
 
 // The modify statement leaves SEQUENCIA alone: a lot moved to another day takes that day's
-// next sequence, read now, and stores it with its date in the save's transaction.
+// next sequence and stores it with its date. Read before the lot is applied, the day's
+// sequences are still those of its other lots.
 void VerificacoesGravacaoLote::storeSequenceOfNewDay(db::DataSet& row, ScheduleSelection screen) {
     const db::Field day = row.field("DATA");
-    if (row.state() != db::DataSet::State::Edit || day.isNull() || day.oldValue() == day.value()) {
+    if (day.isNull() || day.oldValue() == day.value()) {
         return;
     }
     screen.date = day.asDateTime();

@@ -30,14 +30,16 @@ class LotDetailFocus {
 // purchase order is set and belongs to the screen's company and line; the destination
 // code exists; a company that exports to the European Union gives every lot a
 // destination; a reserved lot number is one of the producer's; a new lot takes the next
-// sequence of its day at this moment; a lot moved to another day stores that day's next
-// sequence; the destination's signature rule. A refusal shows its message and ends the
-// save with the silent abort, so that nothing is written and the row stays editable.
+// sequence of its day at this moment; the destination's signature rule. A refusal shows
+// its message and ends the save with the silent abort, so that nothing is written and the
+// row stays editable.
 //
 // The checks write nothing and run before the save's transaction, so that a planner
-// reading one of their messages holds up no other workstation. What a stored lot brings
-// with it (a hand-entered lot number goes to every lot of the order) is kept for
-// GravaNumeroLoteManual, which the save runs inside its transaction.
+// reading one of their messages holds up no other workstation. What depends on the other
+// workstations' writes, or writes itself, runs inside the save's transaction:
+// GravaSequencia before the lot is applied (the sequence of a new lot, or of a lot moved
+// to another day), GravaNumeroLoteManual after it (a hand-entered lot number goes to
+// every lot of the order).
 class VerificacoesGravacaoLote {
   public:
     using SelectionSource = std::function<ScheduleSelection()>;
@@ -57,6 +59,9 @@ class VerificacoesGravacaoLote {
 
     // The before-post event of the schedule's main query.
     void MainTableBeforePost(db::DataSet& row);
+    // Inside the save's transaction, before the lot row is applied: a new lot takes its
+    // day's next sequence again; a lot moved to another day stores that day's next one.
+    void GravaSequencia(db::DataSet& row, bool inserted);
     // Inside the save's transaction, after the lot row was applied: gives every lot of the
     // order the hand-entered number the last accepted lot carries. Runs once per accepted
     // lot; nothing to do for automatic numbers.

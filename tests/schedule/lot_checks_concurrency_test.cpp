@@ -44,6 +44,27 @@ class TwoPlanners : private PlantFolder, public LotChecksFixture {
     void saveAsTheWindowDoes() {
         framework::withConflictMessages(dialogs_, [this] { save(); });
     }
+    // The other workstation is storing a lot of its own on lot A's day, with the sequence
+    // this connection's checks also see as the next one.
+    void otherAddsALotTo(const std::string& day, long long sequencia) {
+        otherRuns(
+            "BEGIN IMMEDIATE; INSERT INTO ZENTRO_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA,"
+            " ID_ORDEM_COMPRA_GADO, SEQUENCIA, NUMERO_LOTE, SITUACAO_LOTE) SELECT 6000, " +
+            day + ", ID_ORDEM_COMPRA_GADO, " + std::to_string(sequencia) +
+            ", 6, 'C' FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " + std::to_string(lotA_));
+    }
+    // The other workstation commits as soon as this one waits for it.
+    void otherCommitsWhenWaitedFor(int& waits) {
+        world_.database().setBusyTimeout(60s);
+        world_.database().setOnBusyWait([&] {
+            ++waits;
+            otherRuns("COMMIT");
+        });
+    }
+    long long storedSequence(long long lot) {
+        return count("SELECT SEQUENCIA FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " +
+                     std::to_string(lot));
+    }
     long long storedNumber(long long lot) {
         return count("SELECT NUMERO_LOTE FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " +
                      std::to_string(lot));
@@ -69,6 +90,58 @@ TEST_F(TwoPlanners, ASaveWithChecksWaitsForTheOtherWriteAndThenSucceeds) {
     EXPECT_EQ(queries_.MainTable().state(), State::Browse);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE NUMERO_LOTE = 42"), 2)
         << "the lot and the order's hand-entered number were stored";
+}
+
+// Both planners' checks see sequence 2 as the day's next one; the second to store takes
+// the one after, read again once the first has stored its lot.
+TEST_F(TwoPlanners, TwoNewLotsOfOneDayStoredAtOneMomentTakeTwoSequences) {
+    int waits = 0;
+    otherCommitsWhenWaitedFor(waits);
+    otherAddsALotTo("DATA", 2);
+
+    newLot(db::Value(orderA_), db::Value("UE"), 42);
+    save();
+
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(storedSequence(6000), 2);
+    EXPECT_EQ(storedSequence(5000), 3);
+    EXPECT_EQ(queries_.MainTable().field("SEQUENCIA").asInteger(), 3) << "the row shows it";
+    EXPECT_EQ(ultimaSequencia_, (std::vector<long long>{1, 2}));
+}
+
+TEST_F(TwoPlanners, ALotMovedToADayWhereTheOtherAddsALotAtThatMomentTakesTheNextSequence) {
+    const db::DateTime nextDay = db::DateTime::date(2026, 12, 16);
+    world_.addLot({.order = orderA_, .sequencia = 4, .numeroLote = 8, .date = nextDay});
+    int waits = 0;
+    otherCommitsWhenWaitedFor(waits);
+    otherAddsALotTo("(SELECT DATA FROM ZENTRO_PEC.LOTE_ABATE WHERE SEQUENCIA = 4)", 5);
+
+    db::Query& lot = queries_.MainTable();
+    ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+    lot.edit();
+    lot.field("DATA").setValue(db::Value(nextDay));
+    save();
+
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(storedSequence(lotA_), 6);
+}
+
+// The new day's sequence is written with the lot: a save refused because the other
+// workstation changed the lot leaves its sequence as it was.
+TEST_F(TwoPlanners, ALotMovedToAnotherDayButChangedElsewhereKeepsItsSequence) {
+    const db::DateTime nextDay = db::DateTime::date(2026, 12, 16);
+    world_.addLot({.order = orderA_, .sequencia = 4, .numeroLote = 8, .date = nextDay});
+    db::Query& lot = queries_.MainTable();
+    ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+    lot.edit();
+    lot.field("DATA").setValue(db::Value(nextDay));
+    otherRuns("UPDATE ZENTRO_PEC.LOTE_ABATE SET NUMERO_LOTE = 9 WHERE ID_LOTE_ABATE = " +
+              std::to_string(lotA_));
+
+    EXPECT_THROW(save(), db::RowConflictError);
+    EXPECT_EQ(storedSequence(lotA_), 1);
+    EXPECT_EQ(lot.state(), State::Edit);
+    EXPECT_EQ(lot.field("DATA").asDateTime(), nextDay) << "the typed date is kept";
 }
 
 TEST_F(TwoPlanners, AWriteHeldPastTheWaitGivesTheMessageAndKeepsTheTypedValues) {

@@ -55,8 +55,9 @@ void LotChecksFixture::newLot(const db::Value& order, const db::Value& sigla,
 
 void LotChecksFixture::save() {
     // As the schedule screen hooks the lot detail window's save.
-    framework::saveDetailRow(queries_.MainTable(),
-                             [this](bool) { checks_.GravaNumeroLoteManual(); });
+    framework::saveDetailRow(
+        queries_.MainTable(), [this](bool) { checks_.GravaNumeroLoteManual(); },
+        [this](db::DataSet& row, bool inserted) { checks_.GravaSequencia(row, inserted); });
 }
 
 long long LotChecksFixture::count(const std::string& sql) {

@@ -87,7 +87,8 @@ TEST_F(LotStoreTest, ANewLotTakesTheSequenceOfTheMomentItIsStored) {
     world_.addLot({.order = other, .sequencia = 2, .numeroLote = 7});  // meanwhile
     save();
     EXPECT_EQ(count("SELECT SEQUENCIA FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 5000"), 3);
-    EXPECT_EQ(ultimaSequencia_, std::vector<long long>{2});
+    EXPECT_EQ(ultimaSequencia_, (std::vector<long long>{2, 2}))
+        << "read by the checks and again under the save's write lock";
 }
 
 TEST_F(LotStoreTest, ANewLotForAnotherDayTakesThatDaysSequence) {
