@@ -33,6 +33,9 @@ void reopen(db::Query& query, std::initializer_list<std::pair<const char*, db::V
     query.open();
 }
 
+// The characters of a lot's observations the schedule row reads.
+constexpr int kObservacoesVisiveis = 200;
+
 db::Value dateParam(const db::DateTime& date) {
     return db::Value(date.dateOnly());
 }
@@ -53,6 +56,9 @@ void prepareScheduleMainTable(db::Query& mainTable, db::UpdateSql& update) {
           "PREVISAO_INICIO", "INICIO_ABATE_LIBERADO", "data_solicitacao"}) {
         mainTable.declareField(name, db::FieldType::DateTime);
     }
+    // The schedule reads the first 200 characters of a lot's observations: the row keeps
+    // no more, so a saved lot reads back what it wrote.
+    mainTable.declareField("OBSERVACOES", db::FieldType::Text, kObservacoesVisiveis);
 }
 
 EscalaAbateQueries::EscalaAbateQueries(db::Database& database)

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTextCursor>
+#include <algorithm>
 #include <optional>
 
 #include "framework/C_PesquisaGlobal5.h"
@@ -168,9 +170,24 @@ void TF_AlteraEscalaAbateDetalhe::writeFlag(QCheckBox* box, const char* field) {
     }
 }
 
+// The row keeps as many characters as the schedule shows; the memo takes no more, and the
+// cursor stays where the planner was typing.
 void TF_AlteraEscalaAbateDetalhe::writeObservations() {
-    if (boundRow_ != nullptr && editingRow(*boundRow_)) {
-        boundRow_->field("OBSERVACOES").setValue(db::Value(DBMemo1->toPlainText().toStdString()));
+    if (boundRow_ == nullptr || !editingRow(*boundRow_)) {
+        return;
+    }
+    const int cursorAt = DBMemo1->textCursor().position();
+    boundRow_->field("OBSERVACOES").setValue(db::Value(DBMemo1->toPlainText().toStdString()));
+    const QString kept = QString::fromStdString(boundRow_->field("OBSERVACOES").asText());
+    if (DBMemo1->toPlainText() != kept) {
+        const QSignalBlocker memoQuiet(DBMemo1);
+        DBMemo1->setPlainText(kept);
+    }
+    QTextCursor cursor = DBMemo1->textCursor();
+    const int wanted = std::min(cursorAt, static_cast<int>(kept.size()));
+    if (cursor.position() != wanted) {
+        cursor.setPosition(wanted);
+        DBMemo1->setTextCursor(cursor);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QString>
+
 #include <chrono>
 #include <string>
 
@@ -252,6 +254,37 @@ TEST_F(TwoPlanners, AnEmptiedTextSavedAgainIsNoConflict) {
               std::to_string(lotA_));
     EXPECT_THROW(save(), db::RowConflictError) << "a text written elsewhere is still a change";
     lot.cancelUpdates();
+}
+
+// The schedule reads the first 200 characters of the observations: a longer text kept
+// whole by the row would read back shorter and look changed elsewhere at the next save.
+TEST_F(TwoPlanners, ALongObservationSavedAgainIsNoConflict) {
+    std::string typed;
+    for (int i = 0; i < 30; ++i) {
+        typed += "Observação ";  // 11 characters, one of them two bytes long
+    }
+    db::Query& lot = queries_.MainTable();
+    ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+    lot.edit();
+    lot.field("OBSERVACOES").setValue(db::Value(typed));
+    EXPECT_EQ(QString::fromStdString(lot.field("OBSERVACOES").asText()).size(), 200);
+    for (const char* situacao : {"A", "B"}) {
+        lot.edit();
+        lot.field("SITUACAO_LOTE").setValue(db::Value(situacao));
+        save();
+        EXPECT_EQ(lot.state(), State::Browse);
+    }
+    const std::string lotClause = " WHERE ID_LOTE_ABATE = " + std::to_string(lotA_);
+    EXPECT_EQ(count("SELECT LENGTH(OBSERVACOES) FROM ZENTRO_PEC.LOTE_ABATE" + lotClause), 200);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE" + lotClause +
+                    " AND SITUACAO_LOTE = 'B'"),
+              1);
+
+    queries_.reopenMainTable(screen_);
+    ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+    EXPECT_EQ(lot.field("OBSERVACOES").asText(),
+              QString::fromStdString(typed).left(200).toStdString())
+        << "the schedule reads what the lot stored";
 }
 
 }  // namespace

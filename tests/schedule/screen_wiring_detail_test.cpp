@@ -1,10 +1,12 @@
 // New, alter and delete of a lot from the schedule screen through the lot detail window.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <functional>
 #include <ostream>
@@ -142,6 +144,39 @@ TEST_F(ScreenDetailCommands, AlteringByDoubleClickStoresAndKeepsTheLotCurrent) {
     EXPECT_EQ(lotColumn(lots[1], "OBSERVACOES").asText(), "conferido");
     EXPECT_EQ(currentLot(), lots[1]);
     EXPECT_EQ(screen->MainTable().state(), db::DataSet::State::Browse);
+}
+
+// The schedule shows the first 200 characters of the observations; the memo takes no
+// more, so a lot saved again reads back what it stored and is no conflict.
+TEST_F(ScreenDetailCommands, TheObservationMemoTakesWhatTheScheduleShowsAndSavesAgain) {
+    const QString pasted = QStringLiteral("Observação ").repeated(30);
+    makeCurrent(lots[1]);
+    const QModelIndex cell = screen->DS_MainTable()->index(1, 0);
+    whileDetailShown([&](Window& window) {
+        window.DBMemo1->setPlainText(pasted);
+        EXPECT_EQ(window.DBMemo1->toPlainText(), pasted.left(200));
+        QTextCursor cursor = window.DBMemo1->textCursor();
+        cursor.setPosition(10);
+        window.DBMemo1->setTextCursor(cursor);
+        QTest::keyClicks(window.DBMemo1, QStringLiteral("X"));
+        EXPECT_EQ(window.DBMemo1->toPlainText(),
+                  (pasted.left(10) + "X" + pasted.mid(10)).left(200));
+        EXPECT_EQ(window.DBMemo1->textCursor().position(), 11) << "typing goes on where it was";
+        window.B_Grava()->click();
+    });
+    emit screen->grdEscala()->doubleClicked(cell);
+    expectReleasedWithoutErrors();
+    const QString stored = QString::fromStdString(lotColumn(lots[1], "OBSERVACOES").asText());
+    EXPECT_EQ(stored, (pasted.left(10) + "X" + pasted.mid(10)).left(200));
+
+    whileDetailShown([&](Window& window) {
+        window.DBCheckBox2->click();
+        window.B_Grava()->click();
+    });
+    emit screen->grdEscala()->doubleClicked(cell);
+    expectReleasedWithoutErrors();
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->last().text.toStdString();
+    EXPECT_EQ(lotColumn(lots[1], "EMERGENCIA").asInteger(), 1) << "saved again";
 }
 
 TEST_F(ScreenDetailCommands, AlterWithoutARowOpensNoWindow) {
