@@ -219,7 +219,8 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::Dialog
     if (Retorno != ui::DialogButton::Yes) {
         return;
     }
-    deleteDetailRow(MTable, OnCommit_);
+    withConflictMessages(
+        *services_.dialogs, [&] { deleteDetailRow(MTable, OnCommit_); }, deleteConflictTexts());
 }
 
 void TF_DetailGrid5::showForRow() {

@@ -1,7 +1,5 @@
 #include "framework/SaveConflicts.h"
 
-#include <QString>
-
 #include "platform/db/DatabaseBusy.h"
 #include "platform/db/RowConflictError.h"
 #include "platform/ui/DialogService.h"
@@ -10,20 +8,9 @@
 namespace zentro::framework {
 namespace {
 
-const QString kBusy = QStringLiteral(
-    "A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; "
-    "grave novamente em instantes.");
+const QString kBusyPrefix =
+    QStringLiteral("A escala está sendo alterada em outra estação de trabalho. ");
 
-const QString kChanged = QStringLiteral(
-    "Este registro foi alterado em outra estação de trabalho depois de aberto aqui. Nada foi "
-    "gravado e seus valores continuam na janela; saia sem gravar e abra o registro novamente para "
-    "ver a versão atual.");
-
-const QString kDeleted = QStringLiteral(
-    "Este registro foi excluído em outra estação de trabalho. Nada foi gravado e seus valores "
-    "continuam na janela.");
-
-// The dialog service words the message in the session's language.
 [[noreturn]] void refuse(ui::DialogService& dialogs, const QString& text) {
     dialogs.warning(text);
     ui::silentAbort();
@@ -31,17 +18,49 @@ const QString kDeleted = QStringLiteral(
 
 }  // namespace
 
-void withConflictMessages(ui::DialogService& dialogs, const std::function<void()>& write) {
+const ConflictTexts& saveConflictTexts() {
+    static const ConflictTexts texts{
+        kBusyPrefix +
+            QStringLiteral("Suas alterações foram mantidas; grave novamente em instantes."),
+        QStringLiteral("Este registro foi alterado em outra estação de trabalho depois de aberto "
+                       "aqui. Nada foi gravado e seus valores continuam na janela; saia sem "
+                       "gravar e abra o registro novamente para ver a versão atual."),
+        QStringLiteral("Este registro foi excluído em outra estação de trabalho. Nada foi "
+                       "gravado e seus valores continuam na janela.")};
+    return texts;
+}
+
+const ConflictTexts& deleteConflictTexts() {
+    static const ConflictTexts texts{
+        kBusyPrefix + QStringLiteral("Nada foi excluído; tente novamente em instantes."),
+        QStringLiteral("Este registro foi alterado em outra estação de trabalho depois de lido "
+                       "aqui. Nada foi excluído; confira a versão atual antes de excluí-lo."),
+        QStringLiteral("Este registro já foi excluído em outra estação de trabalho.")};
+    return texts;
+}
+
+const ConflictTexts& commandConflictTexts() {
+    static const ConflictTexts texts{
+        kBusyPrefix + QStringLiteral("Nada foi gravado; tente novamente em instantes."),
+        QStringLiteral("Este registro foi alterado em outra estação de trabalho depois de lido "
+                       "aqui. Nada foi gravado; confira os dados lidos novamente."),
+        QStringLiteral("Este registro foi excluído em outra estação de trabalho. Nada foi "
+                       "gravado.")};
+    return texts;
+}
+
+void withConflictMessages(ui::DialogService& dialogs, const std::function<void()>& write,
+                          const ConflictTexts& texts) {
     try {
         write();
     } catch (const db::RowConflictError& conflict) {
-        refuse(dialogs,
-               conflict.kind() == db::RowConflictError::Kind::Deleted ? kDeleted : kChanged);
+        refuse(dialogs, conflict.kind() == db::RowConflictError::Kind::Deleted ? texts.deleted
+                                                                               : texts.changed);
     } catch (const std::exception& error) {
         if (!db::isBusy(error)) {
             throw;
         }
-        refuse(dialogs, kBusy);
+        refuse(dialogs, texts.busy);
     }
 }
 

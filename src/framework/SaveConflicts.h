@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace zentro::ui {
@@ -8,10 +9,27 @@ class DialogService;
 
 namespace zentro::framework {
 
-// Runs a write the user asked for. When another workstation keeps the database busy
-// past the wait, or changed or deleted the row since it was read, the user reads why in
-// the active language and the command ends with the silent abort; what the user typed
-// stays in the window. Every other failure passes on unchanged.
-void withConflictMessages(ui::DialogService& dialogs, const std::function<void()>& write);
+// What the user reads, in Portuguese (the dialog service words it in the session's
+// language), when another workstation is in the way of a write: it keeps the database
+// busy past the wait, or it changed or deleted the row since it was read here.
+struct ConflictTexts {
+    QString busy;
+    QString changed;
+    QString deleted;
+};
+
+// A row saved from its window: what the user typed stays there.
+const ConflictTexts& saveConflictTexts();
+// A row being deleted: nothing was deleted.
+const ConflictTexts& deleteConflictTexts();
+// Any other write a command makes (moving a lot or a pen): nothing was written, and the
+// command shows the data read again.
+const ConflictTexts& commandConflictTexts();
+
+// Runs a write the user asked for. A busy database or a row changed or deleted elsewhere
+// ends in the matching message and the silent abort; the write left nothing behind (it
+// runs in a transaction). Every other failure passes on unchanged.
+void withConflictMessages(ui::DialogService& dialogs, const std::function<void()>& write,
+                          const ConflictTexts& texts = saveConflictTexts());
 
 }  // namespace zentro::framework

@@ -6,6 +6,7 @@
 
 #include "framework/SaveConflicts.h"
 #include "platform/db/Database.h"
+#include "platform/db/RowConflictError.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EAbort.h"
@@ -92,7 +93,7 @@ void LoteDetalhePens::SpeedButton1Click() {
     }
     requireDestination();
     grava_();
-    movePen(loteDetalheSql::alocaCurral(),
+    movePen(loteDetalheSql::alocaCurral(), disponivel_,
             {{"lote_abate", db::Value(number(contexto_.lote, "ID_LOTE_ABATE"))},
              {"lote_abate_curral", db::Value(number(disponivel_, "ID_LOTE_ABATE_CURRAL"))}});
     takeSituation();
@@ -103,7 +104,7 @@ void LoteDetalhePens::SpeedButton3Click() {
         ui::silentAbort();
     }
     requireNotReleased();
-    movePen(loteDetalheSql::liberaCurral(),
+    movePen(loteDetalheSql::liberaCurral(), alocado_,
             {{"lote_abate_curral", db::Value(number(alocado_, "ID_LOTE_ABATE_CURRAL"))}});
 }
 
@@ -243,26 +244,56 @@ void LoteDetalhePens::acceptNumber(const db::Value& numero) {
 
 // The pen statement and the price recalculation are one transaction: the price block's
 // own commit ends it, and a failure of either leaves the pens and the prices as they
-// were. The lists are refreshed in every case, so they show the database.
-void LoteDetalhePens::movePen(const std::vector<std::string>& statement,
+// were. A pen that another workstation moved or deleted since the lists were read, or a
+// lot it deleted, is refused there. The lists are refreshed in every case, so they show
+// the database.
+void LoteDetalhePens::movePen(const std::vector<std::string>& statement, db::DataSet& list,
                               const db::Bindings& values) {
     try {
-        framework::withConflictMessages(dialogs_, [&] {
-            db::TransactionGuard transaction(database_);
-            db::Query update(database_);
-            update.setSql(statement);
-            for (const auto& [name, value] : values) {
-                update.param(name) = value;
-            }
-            update.exec();
-            AtualizaPreco();
-            transaction.commit();
-        });
+        framework::withConflictMessages(
+            dialogs_,
+            [&] {
+                db::TransactionGuard transaction(database_);
+                requirePenAsListed(list);
+                db::Query update(database_);
+                update.setSql(statement);
+                for (const auto& [name, value] : values) {
+                    update.param(name) = value;
+                }
+                if (update.exec() == 0) {
+                    throw db::RowConflictError(db::RowConflictError::Kind::Deleted, update.text());
+                }
+                AtualizaPreco();
+                transaction.commit();
+            },
+            framework::commandConflictTexts());
     } catch (...) {
         AtivaQuery();
         throw;
     }
     AtivaQuery();
+}
+
+// The pen is still in the lot the list showed it in (none for a free pen), and the lot
+// being edited still exists.
+void LoteDetalhePens::requirePenAsListed(db::DataSet& list) {
+    db::Query pen(database_);
+    pen.setSql(loteDetalheSql::loteDoCurral());
+    pen.param("lote_abate_curral") = db::Value(number(list, "ID_LOTE_ABATE_CURRAL"));
+    pen.open();
+    if (pen.isEmpty()) {
+        throw db::RowConflictError(db::RowConflictError::Kind::Deleted, pen.text());
+    }
+    if (!(pen.field("ID_LOTE_ABATE").value() == list.field("ID_LOTE_ABATE").value())) {
+        throw db::RowConflictError(db::RowConflictError::Kind::Changed, pen.text());
+    }
+    db::Query lote(database_);
+    lote.setSql(loteDetalheSql::loteExiste());
+    lote.param("id_lote_abate") = db::Value(number(contexto_.lote, "ID_LOTE_ABATE"));
+    lote.open();
+    if (lote.isEmpty()) {
+        throw db::RowConflictError(db::RowConflictError::Kind::Deleted, lote.text());
+    }
 }
 
 void LoteDetalhePens::takeSituation() {

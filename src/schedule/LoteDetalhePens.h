@@ -77,7 +77,9 @@ class LoteDetalhePens {
     void requireSameOrigin(const db::Value& numero);
     void requireDestination();
     void acceptNumber(const db::Value& numero);
-    void movePen(const std::vector<std::string>& statement, const db::Bindings& values);
+    void movePen(const std::vector<std::string>& statement, db::DataSet& list,
+                 const db::Bindings& values);
+    void requirePenAsListed(db::DataSet& list);
     void takeSituation();
     void editLot();
     void saveIfEditing();

@@ -149,6 +149,22 @@ const SqlLines& liberaCurral() {
     return text;
 }
 
+const SqlLines& loteDoCurral() {
+    static const SqlLines text = {
+        "select /*PRG#3282*/ id_lote_abate from zentro_pec.lote_abate_curral",
+        " where id_lote_abate_curral = :lote_abate_curral",
+    };
+    return text;
+}
+
+const SqlLines& loteExiste() {
+    static const SqlLines text = {
+        "select /*PRG#3282*/ 1 from zentro_pec.lote_abate",
+        " where id_lote_abate = :id_lote_abate",
+    };
+    return text;
+}
+
 const SqlLines& atualizaPreco() {
     static const SqlLines text = {
         " BEGIN ",

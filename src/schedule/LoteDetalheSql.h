@@ -21,6 +21,10 @@ const SqlLines& numeroLote();
 // Binds a pen to a lot, and frees it.
 const SqlLines& alocaCurral();
 const SqlLines& liberaCurral();
+// The lot a pen is in now (null when free), and whether a lot still exists: a pen move
+// checks both before it writes.
+const SqlLines& loteDoCurral();
+const SqlLines& loteExiste();
 // Recalculates the lot's prices; the block commits its own work.
 const SqlLines& atualizaPreco();
 // Carcass weighing has begun for a lot.

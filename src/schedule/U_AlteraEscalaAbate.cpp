@@ -19,9 +19,12 @@
 #include <exception>
 #include <memory>
 
+#include "framework/SaveConflicts.h"
 #include "framework/U_Preview.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseBusy.h"
+#include "platform/db/RowConflictError.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/ui/DatasetCursorLink.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/DialogService.h"
@@ -878,8 +881,48 @@ void TF_AlteraEscalaAbate::moveLote(ui::SpeedButton* button, const char* routine
     move.param("DATA") = db::Value(selection.date.dateOnly());
     move.param("CODIGO_EMPRESA") = selection.company;
     move.param("ID_LINHA_PRODUCAO") = selection.line;
-    move.exec();
+    const db::Value sequencia = currentValue(MainTable(), "sequencia");
+    try {
+        // The check and the move are one transaction; the block's own commit ends it.
+        framework::withConflictMessages(
+            *services().dialogs,
+            [&] {
+                db::TransactionGuard transaction(*services().database);
+                requireLotAsShown(move.param("ID_LOTE_ABATE"), sequencia);
+                move.exec();
+                transaction.commit();
+            },
+            framework::commandConflictTexts());
+    } catch (...) {
+        releAposFalha();
+        throw;
+    }
     Reposiciona_Registro();
+}
+
+// A lot another workstation deleted, or moved in the day's order, since the schedule was
+// read is not the lot the planner asked to move.
+void TF_AlteraEscalaAbate::requireLotAsShown(const db::Value& lote, const db::Value& sequencia) {
+    db::Query stored(*services().database);
+    stored.setSql({"select /*PRG#3281*/ SEQUENCIA from ZENTRO_PEC.LOTE_ABATE",
+                   " where ID_LOTE_ABATE = :ID_LOTE_ABATE"});
+    stored.param("ID_LOTE_ABATE") = lote;
+    stored.open();
+    if (stored.isEmpty()) {
+        throw db::RowConflictError(db::RowConflictError::Kind::Deleted, stored.text());
+    }
+    if (!(stored.field("SEQUENCIA").value() == sequencia)) {
+        throw db::RowConflictError(db::RowConflictError::Kind::Changed, stored.text());
+    }
+}
+
+// After a failed command the schedule shows the database; the command's own failure is
+// the one reported.
+void TF_AlteraEscalaAbate::releAposFalha() noexcept {
+    try {
+        Reposiciona_Registro();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the command's failure is reported
+    }
 }
 
 void TF_AlteraEscalaAbate::Reposiciona_Registro() {

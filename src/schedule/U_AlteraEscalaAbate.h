@@ -193,6 +193,8 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     void lerUltimaSequencia();
     void decideColunasEComandos();
     void moveLote(ui::SpeedButton* button, const char* routine);
+    void requireLotAsShown(const db::Value& lote, const db::Value& sequencia);
+    void releAposFalha() noexcept;
     void showCurrentRow();
     void leEstadoFechamento(db::DataSet& dataSet);
     void abreDetalhe(QObject* sender);

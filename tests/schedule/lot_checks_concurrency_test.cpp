@@ -7,12 +7,14 @@
 #include <string>
 
 #include "PlantFolder.h"
+#include "framework/C_DetailGrid5.h"
 #include "framework/SaveConflicts.h"
 #include "lot_checks_fixture.h"
 #include "platform/db/DatabaseBusy.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/RowConflictError.h"
 #include "platform/ui/EAbort.h"
+#include "platform/ui/ErrorHandler.h"
 #include "suite/SuiteDatabase.h"
 
 namespace zentro::schedule::testing {
@@ -254,6 +256,49 @@ TEST_F(TwoPlanners, AnEmptiedTextSavedAgainIsNoConflict) {
               std::to_string(lotA_));
     EXPECT_THROW(save(), db::RowConflictError) << "a text written elsewhere is still a change";
     lot.cancelUpdates();
+}
+
+// The delete of the detail base meets the other workstation: a lot it keeps busy,
+// changed or already deleted is not deleted here, and the planner reads why.
+TEST_F(TwoPlanners, ADeleteThatMeetsTheOtherWorkstationSaysWhyAndDeletesNothing) {
+    struct Case {
+        const char* what;
+        const char* otherDoes;
+        const char* message;
+        long long lotsLeft;
+    };
+    struct NoErrors : ui::ErrorHandler {
+        void handleError(const std::exception& error) override { ADD_FAILURE() << error.what(); }
+    } errors;
+    framework::TF_DetailGrid5 window({&world_.database(), nullptr, &dialogs_, &errors}, nullptr);
+    world_.database().setBusyTimeout(0ms);
+    const std::string lotClause = " WHERE ID_LOTE_ABATE = " + std::to_string(lotA_);
+    for (const Case& c :
+         {Case{"busy", "BEGIN IMMEDIATE; UPDATE ZENTRO_PEC.LOTE_ABATE SET EMERGENCIA = 0",
+               "Nada foi excluído; tente novamente em instantes", 1},
+          Case{"changed", "UPDATE ZENTRO_PEC.LOTE_ABATE SET NUMERO_LOTE = 9",
+               "alterado em outra estação de trabalho depois de lido aqui. Nada foi excluído", 1},
+          Case{"deleted", "DELETE FROM ZENTRO_PEC.LOTE_ABATE", "já foi excluído em outra estação",
+               0}}) {
+        SCOPED_TRACE(c.what);
+        queries_.reopenMainTable(screen_);
+        db::Query& lot = queries_.MainTable();
+        ASSERT_TRUE(lot.locate("ID_LOTE_ABATE", db::Value(lotA_)));
+        otherRuns(c.otherDoes + lotClause);
+        dialogs_.clear();
+
+        EXPECT_THROW(window.ExcluiRegistro(lot, false, ui::DialogButton::Yes), ui::EAbort);
+
+        ASSERT_EQ(dialogs_.shown().size(), 1u);
+        EXPECT_TRUE(dialogs_.last().text.contains(QString::fromUtf8(c.message)))
+            << dialogs_.last().text.toStdString();
+        EXPECT_EQ(lot.recordCount(), 1) << "the lot is back in the schedule until it is read";
+        EXPECT_FALSE(world_.database().inTransaction());
+        if (sqlite3_get_autocommit(other_.handle()) == 0) {
+            otherRuns("COMMIT");
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE" + lotClause), c.lotsLeft);
+    }
 }
 
 // The schedule reads the first 200 characters of the observations: a longer text kept

@@ -268,6 +268,53 @@ TEST_F(LotDetailPensTest, APenMoveWhosePriceRecalculationFailsLeavesPensAndPrice
     EXPECT_FALSE(world_.database().inTransaction());
 }
 
+// Another workstation moved or deleted the pen after this window read its lists: the pen
+// stays where the other put it, the planner reads why and the lists show the database.
+TEST_F(LotDetailPensTest, APenMovedOrDeletedElsewhereIsNotMovedHere) {
+    giveLotDestination();
+    const long long otherLot = world_.addLot({.order = orderA_, .sequencia = 2});
+    const auto otherTakes = [&](long long pen) {
+        world_.exec(
+            "UPDATE ZENTRO_PEC.LOTE_ABATE_CURRAL SET ID_LOTE_ABATE = " + std::to_string(otherLot) +
+            " WHERE ID_LOTE_ABATE_CURRAL = " + std::to_string(pen));
+    };
+    const auto expectRefusal = [&](const char* piece) {
+        ASSERT_FALSE(dialogs_.shown().empty());
+        EXPECT_TRUE(dialogs_.last().text.contains(QString::fromUtf8(piece)))
+            << dialogs_.last().text.toStdString();
+        EXPECT_TRUE(traced("atualiza_lote_abate_preco").empty()) << "nothing was repriced";
+        EXPECT_FALSE(world_.database().inTransaction());
+        dialogs_.clear();
+    };
+
+    const long long free = addPen({.order = orderA_, .owner = ana_, .farm = alfa_});
+    editLot();
+    pens_.AtivaQuery();
+    select(pens_.Q_CurralDisponivel(), free);
+    otherTakes(free);
+    EXPECT_THROW(pens_.SpeedButton1Click(), ui::EAbort);
+    expectRefusal("alterado em outra estação de trabalho");
+    EXPECT_EQ(penLot(free), otherLot) << "the other lot keeps the pen";
+    EXPECT_FALSE(pens_.temDisponiveis()) << "the lists were read again";
+
+    const long long mine = allocatedPen({.order = orderA_, .owner = ana_, .farm = alfa_});
+    pens_.AtivaQuery();
+    select(pens_.Q_CurralAlocado(), mine);
+    otherTakes(mine);
+    EXPECT_THROW(pens_.SpeedButton3Click(), ui::EAbort);
+    expectRefusal("alterado em outra estação de trabalho");
+    EXPECT_EQ(penLot(mine), otherLot) << "a release frees no pen of another lot";
+
+    const long long gone = allocatedPen({.order = orderA_, .owner = ana_, .farm = alfa_});
+    pens_.AtivaQuery();
+    select(pens_.Q_CurralAlocado(), gone);
+    world_.exec("DELETE FROM ZENTRO_PEC.LOTE_ABATE_CURRAL WHERE ID_LOTE_ABATE_CURRAL = " +
+                std::to_string(gone));
+    EXPECT_THROW(pens_.SpeedButton3Click(), ui::EAbort);
+    expectRefusal("excluído em outra estação de trabalho");
+    EXPECT_FALSE(pens_.temAlocados());
+}
+
 TEST_F(LotDetailPensTest, ReleaseOfALotReleasedForInvoicingChangesNothing) {
     const long long pen = allocatedPen({.order = orderA_, .owner = ana_, .farm = alfa_});
     world_.exec("UPDATE ZENTRO_PEC.LOTE_ABATE SET DATA_LIBERACAO_FAT = 46000");

@@ -77,6 +77,39 @@ TEST_F(ScreenMoves, AnEnabledMoveRunsThePackageWithTheScreensChoice) {
               2);
 }
 
+// The grid shows the day as it was read; a lot another workstation moved or deleted since
+// is not moved from it: the planner reads why and sees the day read again.
+TEST_F(ScreenMoves, ALotMovedOrDeletedElsewhereIsNotMovedAgain) {
+    auto& screen = showScreen();
+    const auto sequencia = [&](long long lot) {
+        return world
+            .scalar("SELECT SEQUENCIA FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " +
+                    std::to_string(lot))
+            .asInteger();
+    };
+    makeCurrent(lots[2]);
+    world.exec("UPDATE ZENTRO_PEC.LOTE_ABATE SET SEQUENCIA = 4 - SEQUENCIA");  // day reversed
+    dialogs->clear();
+    screen.SpeedButton3()->click();
+    EXPECT_TRUE(errors.texts.empty());
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(dialogs->last().text.contains(QStringLiteral("alterado em outra estação")));
+    EXPECT_EQ(sequencia(lots[2]), 1) << "moved no further";
+    EXPECT_EQ(screen.MainTable().recNo(), 1) << "the grid shows the day as it is";
+
+    makeCurrent(lots[1]);
+    world.exec("DELETE FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " +
+               std::to_string(lots[1]));
+    dialogs->clear();
+    screen.SpeedButton1()->click();
+    EXPECT_TRUE(errors.texts.empty());
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(dialogs->last().text.contains(QStringLiteral("excluído em outra estação")));
+    EXPECT_EQ(screen.MainTable().recordCount(), 2);
+    EXPECT_EQ(sequencia(lots[0]), 3);
+    EXPECT_EQ(sequencia(lots[2]), 1);
+}
+
 TEST_F(ScreenMoves, ANewLotTakesTheNextSequenceOfTheDay) {
     world.exec("UPDATE ZENTRO_PEC.LOTE_ABATE SET SEQUENCIA = 7 WHERE ID_LOTE_ABATE = " +
                std::to_string(lots[2]));

@@ -98,6 +98,14 @@
 The ORIGIN must be given in this case.</translation>
         </message>
         <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. Nada foi excluído; tente novamente em instantes.</source>
+            <translation>The schedule is being changed at another workstation. Nothing was deleted; try again in a moment.</translation>
+        </message>
+        <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. Nada foi gravado; tente novamente em instantes.</source>
+            <translation>The schedule is being changed at another workstation. Nothing was saved; try again in a moment.</translation>
+        </message>
+        <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
             <translation>The schedule is being changed at another workstation. Your changes are kept; save again in a moment.</translation>
         </message>
@@ -306,8 +314,24 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>This record was changed at another workstation after it was opened here. Nothing was saved and your values are still in the window; leave without saving and open the record again to see its current version.</translation>
         </message>
         <message>
+            <source>Este registro foi alterado em outra estação de trabalho depois de lido aqui. Nada foi excluído; confira a versão atual antes de excluí-lo.</source>
+            <translation>This record was changed at another workstation after it was read here. Nothing was deleted; check the current version before deleting it.</translation>
+        </message>
+        <message>
+            <source>Este registro foi alterado em outra estação de trabalho depois de lido aqui. Nada foi gravado; confira os dados lidos novamente.</source>
+            <translation>This record was changed at another workstation after it was read here. Nothing was saved; check the data read again.</translation>
+        </message>
+        <message>
             <source>Este registro foi excluído em outra estação de trabalho. Nada foi gravado e seus valores continuam na janela.</source>
             <translation>This record was deleted at another workstation. Nothing was saved and your values are still in the window.</translation>
+        </message>
+        <message>
+            <source>Este registro foi excluído em outra estação de trabalho. Nada foi gravado.</source>
+            <translation>This record was deleted at another workstation. Nothing was saved.</translation>
+        </message>
+        <message>
+            <source>Este registro já foi excluído em outra estação de trabalho.</source>
+            <translation>This record was already deleted at another workstation.</translation>
         </message>
         <message>
             <source>Exclui o registro corrente</source>

@@ -98,6 +98,14 @@
 En este caso es obligatorio informar la PROCEDENCIA.</translation>
         </message>
         <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. Nada foi excluído; tente novamente em instantes.</source>
+            <translation>La escala está siendo modificada en otra estación de trabajo. No se eliminó nada; intente nuevamente en unos instantes.</translation>
+        </message>
+        <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. Nada foi gravado; tente novamente em instantes.</source>
+            <translation>La escala está siendo modificada en otra estación de trabajo. No se grabó nada; intente nuevamente en unos instantes.</translation>
+        </message>
+        <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
             <translation>La escala está siendo modificada en otra estación de trabajo. Sus cambios se mantuvieron; grabe nuevamente en unos instantes.</translation>
         </message>
@@ -306,8 +314,24 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Este registro fue modificado en otra estación de trabajo después de abrirlo aquí. No se grabó nada y sus valores siguen en la ventana; salga sin grabar y abra el registro nuevamente para ver la versión actual.</translation>
         </message>
         <message>
+            <source>Este registro foi alterado em outra estação de trabalho depois de lido aqui. Nada foi excluído; confira a versão atual antes de excluí-lo.</source>
+            <translation>Este registro fue modificado en otra estación de trabajo después de leerse aquí. No se eliminó nada; revise la versión actual antes de eliminarlo.</translation>
+        </message>
+        <message>
+            <source>Este registro foi alterado em outra estação de trabalho depois de lido aqui. Nada foi gravado; confira os dados lidos novamente.</source>
+            <translation>Este registro fue modificado en otra estación de trabajo después de leerse aquí. No se grabó nada; revise los datos leídos nuevamente.</translation>
+        </message>
+        <message>
             <source>Este registro foi excluído em outra estação de trabalho. Nada foi gravado e seus valores continuam na janela.</source>
             <translation>Este registro fue borrado en otra estación de trabajo. No se grabó nada y sus valores siguen en la ventana.</translation>
+        </message>
+        <message>
+            <source>Este registro foi excluído em outra estação de trabalho. Nada foi gravado.</source>
+            <translation>Este registro fue eliminado en otra estación de trabajo. No se grabó nada.</translation>
+        </message>
+        <message>
+            <source>Este registro já foi excluído em outra estação de trabalho.</source>
+            <translation>Este registro ya fue eliminado en otra estación de trabajo.</translation>
         </message>
         <message>
             <source>Exclui o registro corrente</source>
