@@ -21,10 +21,25 @@ namespace zentro::suite {
 namespace {
 
 // A failure worded as Oracle words it, reported to the statement that called the function.
+// `engineCode`: the engine's result code when a statement of the sequence failed, so that a
+// busy database reaches the caller as busy.
 class SequenceError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit SequenceError(const std::string& message, int engineCode = SQLITE_ERROR)
+        : std::runtime_error(message), engineCode_(engineCode) {}
+    int engineCode() const noexcept { return engineCode_; }
+
+  private:
+    int engineCode_;
 };
+
+void resultError(sqlite3_context* context, const std::exception& error) {
+    sqlite3_result_error(context, error.what(), -1);
+    const auto* sequence = dynamic_cast<const SequenceError*>(&error);
+    if (sequence != nullptr && (sequence->engineCode() & 0xff) != SQLITE_ERROR) {
+        sqlite3_result_error_code(context, sequence->engineCode());
+    }
+}
 
 class Statement {
   public:
@@ -49,7 +64,7 @@ class Statement {
             return true;
         }
         if (rc != SQLITE_DONE) {
-            throw SequenceError(sqlite3_errmsg(db_));
+            throw SequenceError(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
         }
         return false;
     }
@@ -166,7 +181,7 @@ void nextValue(sqlite3_context* context, int, sqlite3_value** argv) {
         }
         sqlite3_result_int64(context, value);
     } catch (const std::exception& error) {
-        sqlite3_result_error(context, error.what(), -1);
+        resultError(context, error);
     }
 }
 
@@ -182,7 +197,7 @@ void currentValue(sqlite3_context* context, int, sqlite3_value** argv) {
         }
         sqlite3_result_int64(context, found->second);
     } catch (const std::exception& error) {
-        sqlite3_result_error(context, error.what(), -1);
+        resultError(context, error);
     }
 }
 

@@ -616,7 +616,10 @@ void TF_AlteraEscalaAbate::abreDetalhe(QObject* sender) {
 
 void TF_AlteraEscalaAbate::executaDetalhe(TF_AlteraEscalaAbateDetalhe& window, QObject* sender) {
     if (sender == B_Novo() && B_Novo()->isEnabled()) {
-        window.NovoRegistro(MainTable());
+        // A new lot takes its key from a sequence, which another workstation's write holds.
+        framework::withConflictMessages(
+            *services().dialogs, [&] { window.NovoRegistro(MainTable()); },
+            framework::commandConflictTexts());
     } else if ((sender == B_Altera() || sender == grdEscala()) && B_Altera()->isEnabled()) {
         window.AlteraRegistro(MainTable());
     } else if (sender == B_Exclui() && B_Exclui()->isEnabled()) {
@@ -807,11 +810,16 @@ void TF_AlteraEscalaAbate::SpeedButton4Click() {
     }
     FechamentoEscala comando(*services().database, *services().dialogs,
                              {corvaneAPI_.get(), ecoTrace_.get()}, selecao());
-    if (escalaFechada_) {
-        comando.DesfazerFechamento();
-    } else {
-        comando.Fechar();
-    }
+    framework::withConflictMessages(
+        *services().dialogs,
+        [&] {
+            if (escalaFechada_) {
+                comando.DesfazerFechamento();
+            } else {
+                comando.Fechar();
+            }
+        },
+        framework::commandConflictTexts());
     B_LocalizaClick();
 }
 
@@ -850,7 +858,14 @@ void TF_AlteraEscalaAbate::btnSolicitarMonitoramentoClick() {
 void TF_AlteraEscalaAbate::b_ExportarClick() {
     ExportacaoEscala comando(*services().database, *services().dialogs);
     const QString data = QString::fromStdString(selecaoPesquisada_.date.toDateText());
-    if (!comando.executar(selecaoPesquisada_.date, selecaoPesquisada_.company, data)) {
+    bool exportada = false;
+    framework::withConflictMessages(
+        *services().dialogs,
+        [&] {
+            exportada = comando.executar(selecaoPesquisada_.date, selecaoPesquisada_.company, data);
+        },
+        framework::commandConflictTexts());
+    if (!exportada) {
         return;
     }
     for (ui::SpeedButton* button :

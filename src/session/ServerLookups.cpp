@@ -1,6 +1,7 @@
 #include "session/ServerLookups.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseBusy.h"
 #include "platform/db/Query.h"
 #include "session/ModuleError.h"
 #include "session/TrimmedText.h"
@@ -40,7 +41,11 @@ std::int64_t ProximoSequencial(db::Database& database, std::string_view sequence
         query.setSql({"SELECT " + name + ".NEXTVAL SEQUENCIAL FROM DUAL"});
         query.open();
         return query.field("SEQUENCIAL").asInteger();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // Another workstation's write is not a missing sequence.
+        if (db::isBusy(error)) {
+            throw;
+        }
         throw ModuleError("Sequence " + name + " não existe!");
     }
 }

@@ -4,12 +4,16 @@
 #include <QLabel>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "PlantFolder.h"
+#include "closing_doubles.h"
 
 #include "platform/ui/SpeedButton.h"
 #include "screen_fixture.h"
+#include "suite/SessionState.h"
 #include "suite/SuiteDatabase.h"
 
 namespace zentro::schedule::testing {
@@ -79,6 +83,61 @@ TEST_F(SearchWhileAnotherWrites, SkipsTheRateRaiseAndRaisesItAtTheNextSearch) {
     screen->B_LocalizaClick();
     EXPECT_TRUE(errors.texts.empty());
     EXPECT_EQ(rate(), 101);
+}
+
+// Each command of the screen that writes meets the other workstation's write the way a
+// save does: the planner reads that the schedule is being changed elsewhere, nothing is
+// written, and no error reaches the error window.
+TEST_F(SearchWhileAnotherWrites, EveryWriteCommandOfTheScreenSaysTheScheduleIsBusy) {
+    world.addCompany({.code = 1, .forma = "E"});
+    setParameter(1, "FECHAMENTO_ESCALA_ABATE", 1);
+    suite::sessionState(world.handle()).user = "PLANEJADOR";
+    options.corvaneAPI = [](db::Database& database, http::TransferRunner&) {
+        return std::make_unique<RecordingIntegracao>(database);
+    };
+    options.ecoTrace = [](db::Database& database, http::TransferRunner&) {
+        return std::make_unique<RecordingEcoTrace>(database);
+    };
+    const long long first = addLot(1, 10, 1);
+    addLot(1, 10, 2);
+    auto& screen = showScreen();
+    world.database().setBusyTimeout(std::chrono::milliseconds(0));
+    otherRuns("BEGIN IMMEDIATE; UPDATE ZENTRO_PEC.LOTE_ABATE SET EMERGENCIA = 0");
+
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+        int confirmations;
+    };
+    for (const Command& command : {Command{"new", [&] { screen.B_Novo()->click(); }, 0},
+                                   Command{"later", [&] { screen.SpeedButton1()->click(); }, 0},
+                                   Command{"delete", [&] { screen.B_Exclui()->click(); }, 1},
+                                   Command{"close", [&] { screen.SpeedButton4()->click(); }, 1},
+                                   Command{"export", [&] { screen.b_Exportar()->click(); }, 1}}) {
+        SCOPED_TRACE(command.name);
+        ASSERT_TRUE(screen.MainTable().locate("ID_LOTE_ABATE", db::Value(first)));
+        dialogs->clear();
+        for (int i = 0; i < command.confirmations; ++i) {
+            dialogs->answer(ui::DialogButton::Yes);
+        }
+        command.run();
+        EXPECT_TRUE(errors.texts.empty()) << errors.texts.front();
+        ASSERT_FALSE(dialogs->shown().empty());
+        EXPECT_TRUE(dialogs->last().text.contains(
+            QStringLiteral("A escala está sendo alterada em outra estação de trabalho")))
+            << dialogs->last().text.toStdString();
+        errors.texts.clear();
+    }
+    otherRuns("COMMIT");
+    EXPECT_EQ(world
+                  .scalar("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE DATA_FECHAMENTO IS "
+                          "NULL AND SEQUENCIA = 1 AND ID_LOTE_ABATE = " +
+                          std::to_string(first))
+                  .asInteger(),
+              1)
+        << "the lot was neither moved, deleted nor closed";
+    EXPECT_EQ(world.scalar("SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE").asInteger(), 2)
+        << "no lot was added";
 }
 
 class ScreenSearch : public ScreenTest {

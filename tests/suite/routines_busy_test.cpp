@@ -51,5 +51,25 @@ TEST(RoutineBusy, ABusyDatabaseMetInsideARoutineReachesTheCallerAsBusy) {
                          "0, 0)"));
 }
 
+// A sequence advances by a write: while another workstation holds one, the caller of
+// NEXTVAL sees the database busy, not a failure of its own statement.
+TEST(RoutineBusy, ANextValueMetWhileAnotherWritesReachesTheCallerAsBusy) {
+    TemporaryFolder folder;
+    SuiteConnection writer({folder.path().string()});
+    SuiteConnection caller({folder.path().string()});
+    sqlite3_busy_timeout(caller.handle(), 0);
+    exec(writer.handle(), "BEGIN IMMEDIATE; DELETE FROM ZENTRO_PEC.LOTE_ABATE_PRECO");
+
+    try {
+        exec(caller.handle(), "SELECT NEXTVAL('ZENTRO_PEC.SQ_LOTE_ABATE')");
+        FAIL() << "the sequence advanced while another connection held the write";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_TRUE(db::isBusy(error)) << error.code() << " " << error.what();
+    }
+
+    exec(writer.handle(), "COMMIT");
+    EXPECT_NO_THROW(exec(caller.handle(), "SELECT NEXTVAL('ZENTRO_PEC.SQ_LOTE_ABATE')"));
+}
+
 }  // namespace
 }  // namespace zentro::suite::testing
