@@ -4,6 +4,7 @@
 
 #include "host/HostError.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseBusy.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 #include "suite/SuiteDriver.h"
@@ -24,6 +25,16 @@ class HostConnection {
   private:
     db::Database database_;
 };
+
+// Another workstation's long write is no fault of the database: say what to do.
+[[noreturn]] void sessionFailure(const char* what, const std::exception& error) {
+    if (db::isBusy(error)) {
+        throw HostError(std::string(what) +
+                        ": the database is being changed at another workstation; start again "
+                        "in a moment");
+    }
+    throw HostError(std::string(what) + ": " + error.what());
+}
 
 }  // namespace
 
@@ -54,7 +65,7 @@ void writeSessionRows(sqlite3* db, const HostSession& session) {
         }
         transaction.commit();
     } catch (const std::exception& error) {
-        throw HostError(std::string("cannot write the session for the module: ") + error.what());
+        sessionFailure("cannot write the session for the module", error);
     }
 }
 
@@ -75,7 +86,7 @@ void startHostSession(sqlite3* db, long long company) {
     } catch (const HostError&) {
         throw;
     } catch (const std::exception& error) {
-        throw HostError(std::string("cannot start the session: ") + error.what());
+        sessionFailure("cannot start the session", error);
     }
 }
 

@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "HostTempFolder.h"
 #include "host/HostError.h"
 #include "host/SessionRows.h"
 #include "suite/SuiteDatabase.h"
@@ -158,6 +161,33 @@ TEST(HostSession, RefusesACompanyTheDatabaseDoesNotHave) {
     EXPECT_TRUE(
         suiteScalar(connection.handle(), "select ZENTRO.PKG_ZENTRO.Get_Empresa EMPRESA from dual")
             .isNull());
+}
+
+// A second workstation starting while the first holds a write longer than the wait is
+// told so, not handed the engine's words.
+TEST(HostSession, AWorkstationStartingWhileAnotherWritesIsToldSo) {
+    testing::TempFolder folder;
+    suite::SuiteConnection writer({folder.path().string()});
+    suite::SuiteConnection starting({folder.path().string()});
+    run(writer.handle(),
+        "INSERT INTO ZENTRO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')");
+    sqlite3_busy_timeout(starting.handle(), 0);
+    run(writer.handle(), "BEGIN IMMEDIATE; DELETE FROM ZENTRO.ZENTRO_SESSION");
+    for (const auto& [what, step] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"start", [&] { startHostSession(starting.handle(), 1); }},
+             {"session rows", [&] { writeSessionRows(starting.handle(), kSession); }}}) {
+        SCOPED_TRACE(what);
+        try {
+            step();
+            FAIL() << "wrote while another connection held the write";
+        } catch (const HostError& error) {
+            EXPECT_NE(std::string(error.what()).find("being changed at another workstation"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    run(writer.handle(), "COMMIT");
+    EXPECT_NO_THROW(startHostSession(starting.handle(), 1));
 }
 
 #if ZENTRO_HOST_TEST_WITH_SESSION
