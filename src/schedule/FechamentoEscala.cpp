@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/SaveConflicts.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/TransactionGuard.h"
@@ -51,16 +52,22 @@ FechamentoEscala::Desfecho FechamentoEscala::Fechar() {
     if (!dialogs_.confirm(kConfirmaFechar + dataTexto() + QStringLiteral(" ?"))) {
         return Desfecho::NaoConfirmado;
     }
-    if (carcacasPesadas()) {
-        // Weighed carcasses carry their lot numbers: the numbers stay as they are.
-        dialogs_.warning(kCarcacasPesadas);
-    } else {
-        verificaNumerosDeLote();
-        // Committed by the block itself, before and outside the closing's transaction.
-        queries_.runRefazerSequencia(selecao_);
-    }
-    queries_.reopenParametroOrdemCompra(selecao_.company);
-    fechaEmTransacao();
+    // Another workstation's write held past the wait ends the command with its message.
+    framework::withConflictMessages(
+        dialogs_,
+        [this] {
+            if (carcacasPesadas()) {
+                // Weighed carcasses carry their lot numbers: the numbers stay as they are.
+                dialogs_.warning(kCarcacasPesadas);
+            } else {
+                verificaNumerosDeLote();
+                // Committed by the block itself, before and outside the closing's transaction.
+                queries_.runRefazerSequencia(selecao_);
+            }
+            queries_.reopenParametroOrdemCompra(selecao_.company);
+            fechaEmTransacao();
+        },
+        framework::commandConflictTexts());
     return Desfecho::Feito;
 }
 
@@ -144,8 +151,13 @@ FechamentoEscala::Desfecho FechamentoEscala::DesfazerFechamento() {
     if (!dialogs_.confirm(kConfirmaDesfazer + dataTexto() + QStringLiteral(" ?"))) {
         return Desfecho::NaoConfirmado;
     }
-    VerificaEscalaIntegrada();
-    reabreEmTransacao();
+    framework::withConflictMessages(
+        dialogs_,
+        [this] {
+            VerificaEscalaIntegrada();
+            reabreEmTransacao();
+        },
+        framework::commandConflictTexts());
     return Desfecho::Feito;
 }
 

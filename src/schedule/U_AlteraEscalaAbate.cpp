@@ -810,16 +810,11 @@ void TF_AlteraEscalaAbate::SpeedButton4Click() {
     }
     FechamentoEscala comando(*services().database, *services().dialogs,
                              {corvaneAPI_.get(), ecoTrace_.get()}, selecao());
-    framework::withConflictMessages(
-        *services().dialogs,
-        [&] {
-            if (escalaFechada_) {
-                comando.DesfazerFechamento();
-            } else {
-                comando.Fechar();
-            }
-        },
-        framework::commandConflictTexts());
+    if (escalaFechada_) {
+        comando.DesfazerFechamento();
+    } else {
+        comando.Fechar();
+    }
     B_LocalizaClick();
 }
 

@@ -5,4 +5,5 @@ target_sources(zentro_schedule PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CorvaneEscala.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EcoTraceEscala.cpp
 )
-target_link_libraries(zentro_schedule PUBLIC zentro_corvane zentro_ecotrace)
+# The conflict messages a write meets when another workstation is in its way.
+target_link_libraries(zentro_schedule PUBLIC zentro_corvane zentro_ecotrace zentro_framework)
