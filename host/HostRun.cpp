@@ -12,9 +12,10 @@
 #include "host/ModuleLibrary.h"
 #include "host/ModuleWindowWatcher.h"
 #include "host/ScreenshotTaker.h"
+#include "host/SessionHandover.h"
 #include "host/SessionRows.h"
-#include "platform/db/Database.h"
 #include "host/StartupTimings.h"
+#include "platform/db/Database.h"
 #include "suite/SessionState.h"
 #include "suite/SuiteDriver.h"
 
@@ -27,6 +28,8 @@ using namespace std::chrono_literals;
 constexpr const char* kLibraryFile = "libzentro_escala_abate.so";
 // The longest the host waits for the schedule's first paint before it takes the picture.
 constexpr auto kFirstPaintLimit = 10s;
+// The longest a host waits for another one starting on the same folder to hand over.
+constexpr std::chrono::milliseconds kHandoverWait = 15s;
 
 // LibExit runs whatever way the run ends, and the module's windows deleted later are
 // gone before the library is unloaded.
@@ -154,9 +157,11 @@ int runHost(const HostOptions& options, const db::DateTime& today, StartupTiming
         fakeServices = startFakeServices(database.handle());
     }
     startHostSession(database.handle(), options.company);
+    SessionHandover handover(options.databaseFolder, database.handle(), kHandoverWait);
     writeSessionRows(database.handle(), {fs::absolute(options.databaseFolder),
                                          suite::sessionState(database.handle()).user,
                                          options.company, options.language});
+    handover.releaseWhenTaken();
     timings.mark("session");
     const ModuleLibrary library(options.library);
     timings.mark("load library");

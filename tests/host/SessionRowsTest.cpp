@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 
 #include "HostTempFolder.h"
 #include "host/HostError.h"
+#include "host/SessionHandover.h"
 #include "host/SessionRows.h"
 #include "suite/SuiteDatabase.h"
 
@@ -188,6 +190,34 @@ TEST(HostSession, AWorkstationStartingWhileAnotherWritesIsToldSo) {
     }
     run(writer.handle(), "COMMIT");
     EXPECT_NO_THROW(startHostSession(starting.handle(), 1));
+}
+
+// Two hosts starting on one folder at the same moment: the second waits until the first
+// one's module has taken its session rows, so neither reads nor deletes the other's.
+TEST(SessionHandover, OneHostAtATimeHandsItsSessionToTheModule) {
+    using std::chrono::milliseconds;
+    testing::TempFolder folder;
+    suite::SuiteConnection first({folder.path().string()});
+    suite::SuiteConnection second({folder.path().string()});
+    writeSessionRows(second.handle(), {"/p", "LEFT OVER", 1, 1});  // an earlier run's rows
+
+    SessionHandover handover(folder.path(), first.handle(), milliseconds(0));
+    writeSessionRows(first.handle(), kSession);
+    handover.releaseWhenTaken();
+    EXPECT_FALSE(handover.handedOver()) << "clearing an earlier run's rows is no hand-over";
+    try {
+        SessionHandover other(folder.path(), second.handle(), milliseconds(0));
+        FAIL() << "two hosts handed over at once";
+    } catch (const HostError& error) {
+        EXPECT_NE(std::string(error.what()).find("another workstation is starting"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(sessionRows(first.handle()).size(), sessionParameters(kSession).size());
+
+    run(first.handle(), "DELETE FROM ZENTRO.ZENTRO_SESSION WHERE NAME LIKE '*BDE*%'");
+    EXPECT_TRUE(handover.handedOver());
+    EXPECT_NO_THROW(SessionHandover(folder.path(), second.handle(), milliseconds(0)));
 }
 
 #if ZENTRO_HOST_TEST_WITH_SESSION
