@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Cli.h"
+#include "OracleErrorLine.h"
 #include "cli_test_support.h"
 #include "suite/SuiteDatabase.h"
 
@@ -167,44 +168,50 @@ TEST_P(CliFailures, OneClearLineAndNonZeroStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliFailures,
-    ::testing::Values(FailureCase{"MissingDatabase",
-                                  {"schedule", "--db", "/nonexistent/zentro", "--company", "1",
-                                   "--line", "0", "--date", "15/12/2026"},
-                                  1,
-                                  "no database in '/nonexistent/zentro'"},
-                      FailureCase{"SqlUnknownTable",
-                                  {"sql", "--db", "{db}", "SELECT * FROM NENHUMA"},
-                                  1,
-                                  "ORA-00942: table or view does not exist"},
-                      FailureCase{
-                          "SqlNoStatement", {"sql", "--db", "{db}"}, 2, "missing the statement"},
-                      FailureCase{"SqlUnknownCompany",
-                                  {"sql", "--db", "{db}", "--company", "999", "SELECT 1 FROM DUAL"},
-                                  1,
-                                  "unknown company 999"},
-                      FailureCase{"UnknownCompany",
-                                  {"schedule", "--db", "{db}", "--company", "999", "--line", "0",
-                                   "--date", "15/12/2026"},
-                                  1,
-                                  "unknown company 999; valid companies: 1 ("},
-                      FailureCase{"UnknownLine",
-                                  {"schedule", "--db", "{db}", "--company", "0", "--line", "4242",
-                                   "--date", "15/12/2026"},
-                                  1,
-                                  "unknown production line 4242; valid lines: "},
-                      FailureCase{"BadDate",
-                                  {"schedule", "--db", "{db}", "--company", "1", "--line", "0",
-                                   "--date", "32/12/2026"},
-                                  2,
-                                  "bad date '32/12/2026'"},
-                      FailureCase{"DemoOverExistingData", {"demo-db", "--db", "{db}"}, 1, ""},
-                      FailureCase{"ReportOfAnEmptyDay",
-                                  {"report", "--db", "{db}", "--company", "1", "--line", "0",
-                                   "--date", "15/06/2020", "--kind", "recebimento", "--pdf",
-                                   "/tmp/never-written.pdf"},
-                                  1,
-                                  "nothing to print for 15/06/2020"}),
+    ::testing::Values(
+        FailureCase{"MissingDatabase",
+                    {"schedule", "--db", "/nonexistent/zentro", "--company", "1", "--line", "0",
+                     "--date", "15/12/2026"},
+                    1,
+                    "no database in '/nonexistent/zentro'"},
+        FailureCase{"SqlUnknownTable",
+                    {"sql", "--db", "{db}", "SELECT * FROM NENHUMA"},
+                    1,
+                    "ORA-00942: table or view does not exist"},
+        FailureCase{"SqlNoStatement", {"sql", "--db", "{db}"}, 2, "missing the statement"},
+        FailureCase{"SqlUnknownCompany",
+                    {"sql", "--db", "{db}", "--company", "999", "SELECT 1 FROM DUAL"},
+                    1,
+                    "unknown company 999"},
+        FailureCase{
+            "UnknownCompany",
+            {"schedule", "--db", "{db}", "--company", "999", "--line", "0", "--date", "15/12/2026"},
+            1,
+            "unknown company 999; valid companies: 1 ("},
+        FailureCase{"UnknownLine",
+                    {"schedule", "--db", "{db}", "--company", "0", "--line", "4242", "--date",
+                     "15/12/2026"},
+                    1,
+                    "unknown production line 4242; valid lines: "},
+        FailureCase{
+            "BadDate",
+            {"schedule", "--db", "{db}", "--company", "1", "--line", "0", "--date", "32/12/2026"},
+            2,
+            "bad date '32/12/2026'"},
+        FailureCase{"DemoOverExistingData", {"demo-db", "--db", "{db}"}, 1, ""},
+        FailureCase{"ReportOfAnEmptyDay",
+                    {"report", "--db", "{db}", "--company", "1", "--line", "0", "--date",
+                     "15/06/2020", "--kind", "recebimento", "--pdf", "/tmp/never-written.pdf"},
+                    1,
+                    "nothing to print for 15/06/2020"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Another workstation's write held past the wait reads as Oracle's busy resource.
+TEST(CliErrorLine, ABusyDatabaseIsABusyResource) {
+    EXPECT_EQ(oracleErrorLine("database is locked"),
+              "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired "
+              "(database is locked)");
+}
 
 }  // namespace
 }  // namespace zentro::cli

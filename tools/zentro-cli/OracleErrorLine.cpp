@@ -18,6 +18,8 @@ constexpr EngineFault kFaults[] = {
     {"NOT NULL constraint failed", "ORA-01400: cannot insert NULL"},
     {"FOREIGN KEY constraint failed", "ORA-02291: integrity constraint violated"},
     {"CHECK constraint failed", "ORA-02290: check constraint violated"},
+    {"database is locked",
+     "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"},
     {"near ", "ORA-00900: invalid SQL statement"},
     {"incomplete input", "ORA-00900: invalid SQL statement"},
     {"A instrução não devolve linhas", "ORA-00900: invalid SQL statement"},
