@@ -5,11 +5,13 @@
 #include <QDateEdit>
 #include <QTimer>
 
+#include "closing_doubles.h"
 #include "platform/ui/Catalogue.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/testing/ShownTexts.h"
 #include "schedule/EscalaBandedHeader.h"
+#include "schedule/FechamentoEscala.h"
 #include "schedule/U_AlteraEscalaAbateDetalhe.h"
 #include "screen_fixture.h"
 
@@ -153,6 +155,33 @@ TEST_F(ScreenLanguages, MessagesAreShownInTheLanguage) {
               ui::translated(Language::English, TF_AlteraEscalaAbate::kComandoIndisponivel));
     EXPECT_NE(dialogs->shown().front().text, TF_AlteraEscalaAbate::kComandoIndisponivel);
     EXPECT_EQ(dialogs->shown().front().caption, "Warning");
+    dialogs->clear();  // shown in English already: not Portuguese texts to look up
+}
+
+// A question put together with the day is one catalogue text: the day keeps its place.
+TEST_F(ScreenLanguages, TheClosingQuestionIsAskedInTheLanguageWithItsDay) {
+    options.corvaneAPI = [](db::Database& database, http::TransferRunner&) {
+        return std::make_unique<RecordingIntegracao>(database);
+    };
+    options.ecoTrace = [](db::Database& database, http::TransferRunner&) {
+        return std::make_unique<RecordingEcoTrace>(database);
+    };
+    for (Language language : {Language::English, Language::Spanish}) {
+        SCOPED_TRACE(ui::languageIndex(language));
+        screen.reset();
+        dispatcher.setActive(language);
+        showScreen();
+        ASSERT_FALSE(screen->escalaFechada());
+        dialogs->answer(ui::DialogButton::No);
+        screen->SpeedButton4()->click();
+        ASSERT_EQ(dialogs->shown().size(), 1u);
+        EXPECT_EQ(dialogs->shown().front().text,
+                  ui::translated(language, FechamentoEscala::kConfirmaFechar).arg("15/12/2026"));
+        EXPECT_EQ(dialogs->shown().front().caption, ui::translated(language, "Confirmação"));
+        EXPECT_NE(dialogs->shown().front().caption, "Confirmação");
+        dialogs->clear();
+    }
+    dispatcher.setActive(Language::Portuguese);
 }
 
 }  // namespace

@@ -138,6 +138,19 @@ QStringList untranslatedMessage(const QString& message, Language language) {
     return missing;
 }
 
+QStringList unwordedMessages(const std::vector<QString>& messages) {
+    QStringList missing;
+    for (Language language : {Language::Spanish, Language::English}) {
+        for (const QString& message : messages) {
+            for (const QString& line : untranslatedMessage(message, language)) {
+                missing << QString::number(languageIndex(language)) + QStringLiteral(": ") + line;
+            }
+        }
+    }
+    missing.removeDuplicates();
+    return missing;
+}
+
 QStringList sharedMnemonics(QWidget& window) {
     static const QRegularExpression mnemonic(QStringLiteral("&([^&\\s])"));
     QMap<QChar, QStringList> captionsByLetter;

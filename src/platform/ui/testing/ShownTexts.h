@@ -28,6 +28,10 @@ QStringList untranslated(const std::vector<ShownText>& texts, Language language)
 // values in the places of its texts allowed; lines without a letter left out.
 QStringList untranslatedMessage(const QString& message, Language language);
 
+// The lines among the messages that Spanish or English cannot word, as "2: line" or
+// "3: line" (the language's index).
+QStringList unwordedMessages(const std::vector<QString>& messages);
+
 // The mnemonic letters (after '&') that more than one distinct caption of the window's
 // buttons uses, as "letter: caption, caption".
 QStringList sharedMnemonics(QWidget& window);
