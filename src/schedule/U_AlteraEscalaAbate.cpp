@@ -447,7 +447,8 @@ void TF_AlteraEscalaAbate::abreTamanhoLembrado() {
             gridLayout_.setWidth(field, *width);
         }
     }
-    setMinimumWidth(Panel_ToolBar()->toolBar()->minimumSizeHint().width());
+    // Narrower than its toolbar, the window wraps the toolbar onto another row.
+    setMinimumWidth(Panel_ToolBar()->minimumSizeHint().width());
     QSize size = memoria_.size().value_or(kTamanhoInicial);
     if (const QScreen* screen = this->screen()) {
         size = size.boundedTo(screen->availableGeometry().size());
