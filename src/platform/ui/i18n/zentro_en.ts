@@ -76,6 +76,14 @@
             <translation>&amp;No</translation>
         </message>
         <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;PDF</source>
+            <translation>P&amp;DF</translation>
+        </message>
+        <message>
             <source>&amp;Pesquisa</source>
             <translation>&amp;Search</translation>
         </message>

@@ -76,6 +76,14 @@
             <translation>&amp;No</translation>
         </message>
         <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>&amp;PDF</source>
+            <translation>&amp;PDF</translation>
+        </message>
+        <message>
             <source>&amp;Pesquisa</source>
             <translation>Bús&amp;queda</translation>
         </message>
