@@ -282,6 +282,14 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Steers</translation>
         </message>
         <message>
+            <source>BUBALINOS</source>
+            <translation>BUFFALOES</translation>
+        </message>
+        <message>
+            <source>Bubalinos</source>
+            <translation>Buffaloes</translation>
+        </message>
+        <message>
             <source>Campo</source>
             <translation>Field</translation>
         </message>
@@ -292,6 +300,14 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Cancelar</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Castrados</source>
+            <translation>Castrated</translation>
+        </message>
+        <message>
+            <source>Chegada</source>
+            <translation>Arrival</translation>
         </message>
         <message>
             <source>Comando não disponível nesta versão.</source>
@@ -390,6 +406,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Invalid slaughter date: enter the date only, as dd/mm/yyyy.</translation>
         </message>
         <message>
+            <source>Data do Abate:</source>
+            <translation>Slaughter Date:</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Request Date</translation>
         </message>
@@ -450,6 +470,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Under review</translation>
         </message>
         <message>
+            <source>Emerg.</source>
+            <translation>Emerg.</translation>
+        </message>
+        <message>
             <source>Emissão:</source>
             <translation>Issued:</translation>
         </message>
@@ -472,6 +496,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Erro na requisição%1</source>
             <translation>Request error %1</translation>
+        </message>
+        <message>
+            <source>Escala de Abate</source>
+            <translation>Slaughter Schedule</translation>
         </message>
         <message>
             <source>Escala de Abate - Previsão</source>
@@ -534,6 +562,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Closes the screen</translation>
         </message>
         <message>
+            <source>Femeas</source>
+            <translation>Females</translation>
+        </message>
+        <message>
             <source>Filtra os dados</source>
             <translation>Filters the data</translation>
         </message>
@@ -568,6 +600,18 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Gravar e inserir um registro</source>
             <translation>Saves and inserts a record</translation>
+        </message>
+        <message>
+            <source>GTA</source>
+            <translation>GTA</translation>
+        </message>
+        <message>
+            <source>Hora</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Hora Abate</source>
+            <translation>Slaughter Time</translation>
         </message>
         <message>
             <source>Imprime</source>
@@ -610,6 +654,14 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Starting with</translation>
         </message>
         <message>
+            <source>Inspetor da Rastreabilidade</source>
+            <translation>Traceability Inspector</translation>
+        </message>
+        <message>
+            <source>Inteiros</source>
+            <translation>Intact</translation>
+        </message>
+        <message>
             <source>Inverter Seleção</source>
             <translation>Invert Selection</translation>
         </message>
@@ -634,6 +686,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Page Width</translation>
         </message>
         <message>
+            <source>Legenda:</source>
+            <translation>Key:</translation>
+        </message>
+        <message>
             <source>Liberado</source>
             <translation>Released</translation>
         </message>
@@ -648,6 +704,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Linha Produção</source>
             <translation>Production Line</translation>
+        </message>
+        <message>
+            <source>Linha Produção: </source>
+            <translation>Production Line: </translation>
         </message>
         <message>
             <source>Listagem </source>
@@ -776,6 +836,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Reception Notes</translation>
         </message>
         <message>
+            <source>OBS:</source>
+            <translation>NOTE:</translation>
+        </message>
+        <message>
             <source>Observação</source>
             <translation>Remarks</translation>
         </message>
@@ -872,6 +936,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Slaughter Period</translation>
         </message>
         <message>
+            <source>Peso Vivo</source>
+            <translation>Live Weight</translation>
+        </message>
+        <message>
             <source>Pesquisa </source>
             <translation>Search </translation>
         </message>
@@ -910,6 +978,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Propriedade Rural não encontrado para este domínio!</source>
             <translation>Farm not found for this domain!</translation>
+        </message>
+        <message>
+            <source>Proprietário do Lote</source>
+            <translation>Lot Owner</translation>
         </message>
         <message>
             <source>Propriodade Rural</source>
@@ -952,6 +1024,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Slaug Qty</translation>
         </message>
         <message>
+            <source>Qtde Cabeças</source>
+            <translation>Head Count</translation>
+        </message>
+        <message>
             <source>Qtde Prev</source>
             <translation>Fcst Qty</translation>
         </message>
@@ -960,8 +1036,24 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Quantity</translation>
         </message>
         <message>
+            <source>Quantidade Cabeça / Valor</source>
+            <translation>Head Count / Value</translation>
+        </message>
+        <message>
             <source>Quantidade Cabeça / Valor @</source>
             <translation>Head Count / Value @</translation>
+        </message>
+        <message>
+            <source>R"B": Rastreados com Declaração Modelo B</source>
+            <translation>R"B": Traced with Form B declaration</translation>
+        </message>
+        <message>
+            <source>R*: Rastreados com desclassificação Pré-Abate</source>
+            <translation>R*: Traced, disqualified before slaughter</translation>
+        </message>
+        <message>
+            <source>R: Rastreados</source>
+            <translation>R: Traced</translation>
         </message>
         <message>
             <source>Rastreado</source>
@@ -994,6 +1086,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Resposta do código de barras sem o membro "msg"</source>
             <translation>Barcode answer without the "msg" member</translation>
+        </message>
+        <message>
+            <source>Resumo do Abate</source>
+            <translation>Slaughter Summary</translation>
         </message>
         <message>
             <source>Retarda a Sequência de Abate do Lote Selecionado</source>
@@ -1080,6 +1176,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Normal Size</translation>
         </message>
         <message>
+            <source>TOTAL</source>
+            <translation>TOTAL</translation>
+        </message>
+        <message>
             <source>Total</source>
             <translation>Total</translation>
         </message>
@@ -1090,6 +1190,14 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>TOTAL BOVINO PREV:</source>
             <translation>CATTLE FORECAST TOTAL:</translation>
+        </message>
+        <message>
+            <source>TOTAL BUBALINOS ABA:</source>
+            <translation>BUFFALO SLAUGHTERED TOTAL:</translation>
+        </message>
+        <message>
+            <source>TOTAL BUBALINOS PREV:</source>
+            <translation>BUFFALO FORECAST TOTAL:</translation>
         </message>
         <message>
             <source>Total de Gado</source>
@@ -1140,6 +1248,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>User is not allowed to add records.</translation>
         </message>
         <message>
+            <source>Usuário:</source>
+            <translation>User:</translation>
+        </message>
+        <message>
             <source>Usuário: %1</source>
             <translation>User: %1</translation>
         </message>
@@ -1158,6 +1270,14 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Vitelos F</source>
             <translation>Calves F</translation>
+        </message>
+        <message>
+            <source>Vivas</source>
+            <translation>Live</translation>
+        </message>
+        <message>
+            <source>Vivos</source>
+            <translation>Live</translation>
         </message>
         <message>
             <source>Vínculo não localizado para a propriedade CAR %1</source>

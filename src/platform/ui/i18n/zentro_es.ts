@@ -282,6 +282,14 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Bueyes</translation>
         </message>
         <message>
+            <source>BUBALINOS</source>
+            <translation>BUBALINOS</translation>
+        </message>
+        <message>
+            <source>Bubalinos</source>
+            <translation>Bubalinos</translation>
+        </message>
+        <message>
             <source>Campo</source>
             <translation>Campo</translation>
         </message>
@@ -292,6 +300,14 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Cancelar</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Castrados</source>
+            <translation>Castrados</translation>
+        </message>
+        <message>
+            <source>Chegada</source>
+            <translation>Llegada</translation>
         </message>
         <message>
             <source>Comando não disponível nesta versão.</source>
@@ -390,6 +406,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Fecha de faena inválida: informe solo la fecha, en el formato dd/mm/aaaa.</translation>
         </message>
         <message>
+            <source>Data do Abate:</source>
+            <translation>Fecha de faena:</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Fecha solicitud</translation>
         </message>
@@ -450,6 +470,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>En análisis</translation>
         </message>
         <message>
+            <source>Emerg.</source>
+            <translation>Emerg.</translation>
+        </message>
+        <message>
             <source>Emissão:</source>
             <translation>Emisión:</translation>
         </message>
@@ -472,6 +496,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Erro na requisição%1</source>
             <translation>Error en la solicitud %1</translation>
+        </message>
+        <message>
+            <source>Escala de Abate</source>
+            <translation>Escala de faena</translation>
         </message>
         <message>
             <source>Escala de Abate - Previsão</source>
@@ -534,6 +562,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Cierra la pantalla</translation>
         </message>
         <message>
+            <source>Femeas</source>
+            <translation>Hembras</translation>
+        </message>
+        <message>
             <source>Filtra os dados</source>
             <translation>Filtra los datos</translation>
         </message>
@@ -568,6 +600,18 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Gravar e inserir um registro</source>
             <translation>Guarda e inserta un registro</translation>
+        </message>
+        <message>
+            <source>GTA</source>
+            <translation>GTA</translation>
+        </message>
+        <message>
+            <source>Hora</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>Hora Abate</source>
+            <translation>Hora faena</translation>
         </message>
         <message>
             <source>Imprime</source>
@@ -610,6 +654,14 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Iniciado por</translation>
         </message>
         <message>
+            <source>Inspetor da Rastreabilidade</source>
+            <translation>Inspector de trazabilidad</translation>
+        </message>
+        <message>
+            <source>Inteiros</source>
+            <translation>Enteros</translation>
+        </message>
+        <message>
             <source>Inverter Seleção</source>
             <translation>Invertir selección</translation>
         </message>
@@ -634,6 +686,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Ancho de la página</translation>
         </message>
         <message>
+            <source>Legenda:</source>
+            <translation>Leyenda:</translation>
+        </message>
+        <message>
             <source>Liberado</source>
             <translation>Liberado</translation>
         </message>
@@ -648,6 +704,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Linha Produção</source>
             <translation>Línea producción</translation>
+        </message>
+        <message>
+            <source>Linha Produção: </source>
+            <translation>Línea de producción: </translation>
         </message>
         <message>
             <source>Listagem </source>
@@ -776,6 +836,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Obs. recepción</translation>
         </message>
         <message>
+            <source>OBS:</source>
+            <translation>OBS.:</translation>
+        </message>
+        <message>
             <source>Observação</source>
             <translation>Observación</translation>
         </message>
@@ -872,6 +936,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Período de faena</translation>
         </message>
         <message>
+            <source>Peso Vivo</source>
+            <translation>Peso vivo</translation>
+        </message>
+        <message>
             <source>Pesquisa </source>
             <translation>Búsqueda </translation>
         </message>
@@ -910,6 +978,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Propriedade Rural não encontrado para este domínio!</source>
             <translation>¡Propiedad rural no encontrada para este dominio!</translation>
+        </message>
+        <message>
+            <source>Proprietário do Lote</source>
+            <translation>Propietario del lote</translation>
         </message>
         <message>
             <source>Propriodade Rural</source>
@@ -952,6 +1024,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Cant Fae</translation>
         </message>
         <message>
+            <source>Qtde Cabeças</source>
+            <translation>Cant. cabezas</translation>
+        </message>
+        <message>
             <source>Qtde Prev</source>
             <translation>Cant Prev</translation>
         </message>
@@ -960,8 +1036,24 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Cantidad</translation>
         </message>
         <message>
+            <source>Quantidade Cabeça / Valor</source>
+            <translation>Cantidad cabezas / Valor</translation>
+        </message>
+        <message>
             <source>Quantidade Cabeça / Valor @</source>
             <translation>Cantidad cabezas / Valor @</translation>
+        </message>
+        <message>
+            <source>R"B": Rastreados com Declaração Modelo B</source>
+            <translation>R"B": Rastreados con declaración modelo B</translation>
+        </message>
+        <message>
+            <source>R*: Rastreados com desclassificação Pré-Abate</source>
+            <translation>R*: Rastreados con descalificación antes de la faena</translation>
+        </message>
+        <message>
+            <source>R: Rastreados</source>
+            <translation>R: Rastreados</translation>
         </message>
         <message>
             <source>Rastreado</source>
@@ -994,6 +1086,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Resposta do código de barras sem o membro "msg"</source>
             <translation>Respuesta del código de barras sin el miembro "msg"</translation>
+        </message>
+        <message>
+            <source>Resumo do Abate</source>
+            <translation>Resumen de la faena</translation>
         </message>
         <message>
             <source>Retarda a Sequência de Abate do Lote Selecionado</source>
@@ -1080,6 +1176,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Tamaño normal</translation>
         </message>
         <message>
+            <source>TOTAL</source>
+            <translation>TOTAL</translation>
+        </message>
+        <message>
             <source>Total</source>
             <translation>Total</translation>
         </message>
@@ -1090,6 +1190,14 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>TOTAL BOVINO PREV:</source>
             <translation>TOTAL BOVINO PREV:</translation>
+        </message>
+        <message>
+            <source>TOTAL BUBALINOS ABA:</source>
+            <translation>TOTAL BUBALINOS FAE:</translation>
+        </message>
+        <message>
+            <source>TOTAL BUBALINOS PREV:</source>
+            <translation>TOTAL BUBALINOS PREV:</translation>
         </message>
         <message>
             <source>Total de Gado</source>
@@ -1140,6 +1248,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Usuario sin permiso para añadir registros.</translation>
         </message>
         <message>
+            <source>Usuário:</source>
+            <translation>Usuario:</translation>
+        </message>
+        <message>
             <source>Usuário: %1</source>
             <translation>Usuario: %1</translation>
         </message>
@@ -1158,6 +1270,14 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Vitelos F</source>
             <translation>Terneros F</translation>
+        </message>
+        <message>
+            <source>Vivas</source>
+            <translation>Vivas</translation>
+        </message>
+        <message>
+            <source>Vivos</source>
+            <translation>Vivos</translation>
         </message>
         <message>
             <source>Vínculo não localizado para a propriedade CAR %1</source>
