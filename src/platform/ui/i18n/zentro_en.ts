@@ -410,6 +410,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Slaughter Date:</translation>
         </message>
         <message>
+            <source>Data Inválida!</source>
+            <translation>Invalid date!</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Request Date</translation>
         </message>
@@ -496,6 +500,14 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Erro na requisição%1</source>
             <translation>Request error %1</translation>
+        </message>
+        <message>
+            <source>Erro no Critério de Seleção!</source>
+            <translation>Error in the selection criterion!</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>Filter error!</translation>
         </message>
         <message>
             <source>Escala de Abate</source>
@@ -586,6 +598,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Ending with</translation>
         </message>
         <message>
+            <source>Formato válido : DD/MM/AAAA</source>
+            <translation>Valid format: DD/MM/YYYY</translation>
+        </message>
+        <message>
             <source>Fêmeas</source>
             <translation>Females</translation>
         </message>
@@ -643,7 +659,7 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         </message>
         <message>
             <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-            <translation>Choose one of the states, "Active" or "Inactive"!</translation>
+            <translation>Choose one of the states, "Ativo" or "Inativo"!</translation>
         </message>
         <message>
             <source>Iniciado</source>

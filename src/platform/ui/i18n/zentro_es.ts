@@ -410,6 +410,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Fecha de faena:</translation>
         </message>
         <message>
+            <source>Data Inválida!</source>
+            <translation>¡Fecha no válida!</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Fecha solicitud</translation>
         </message>
@@ -496,6 +500,14 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Erro na requisição%1</source>
             <translation>Error en la solicitud %1</translation>
+        </message>
+        <message>
+            <source>Erro no Critério de Seleção!</source>
+            <translation>¡Error en el criterio de selección!</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>¡Error en el filtro!</translation>
         </message>
         <message>
             <source>Escala de Abate</source>
@@ -586,6 +598,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Terminado por</translation>
         </message>
         <message>
+            <source>Formato válido : DD/MM/AAAA</source>
+            <translation>Formato válido: DD/MM/AAAA</translation>
+        </message>
+        <message>
             <source>Fêmeas</source>
             <translation>Hembras</translation>
         </message>
@@ -643,7 +659,7 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         </message>
         <message>
             <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-            <translation>Informe una de las situaciones, "Activo" o "Inactivo" !</translation>
+            <translation>¡Informe una de las situaciones, "Ativo" o "Inativo"!</translation>
         </message>
         <message>
             <source>Iniciado</source>
