@@ -157,6 +157,7 @@ bool ToolBarStrip::eventFilter(QObject* watched, QEvent* event) {
 int ToolBarStrip::placeItems() {
     int x = 0;
     int row = 0;
+    int lastRow = 0;
     for (QWidget* item : items_) {
         if (item->isHidden()) {
             continue;
@@ -174,8 +175,9 @@ int ToolBarStrip::placeItems() {
         }
         item->setGeometry(x, top, size.width(), size.height());
         x += size.width();
+        lastRow = row;
     }
-    return row + 1;
+    return lastRow + 1;
 }
 
 void ToolBarStrip::placeChildren() {
@@ -184,7 +186,7 @@ void ToolBarStrip::placeChildren() {
     // The bevel is aligned to the bottom and may overlap the row's last pixel, as the
     // suite's strip does (5 + 30 + 3 > 37).
     const int height = kHeight + (rows_ - 1) * kToolBarHeight;
-    if (this->height() != height || minimumHeight() != height) {
+    if (minimumHeight() != height || maximumHeight() != height) {
         setFixedHeight(height);
     }
     topSpacer_->setGeometry(0, 0, width(), kTopSpacerHeight);

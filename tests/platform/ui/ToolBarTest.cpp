@@ -118,6 +118,16 @@ TEST_F(ToolBarTest, ANarrowStripWrapsOntoAnotherRowAndGrows) {
     // A hidden button leaves no gap.
     novo->hide();
     EXPECT_EQ(sair->x(), 1 + 8);
+    novo->show();
+
+    // A divider after the last button that no longer fits opens no empty row.
+    strip->addDivider("Template_Separator3");
+    window->resize(1 + 65 + 8 + 65 + 4, 120);
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(strip->rowCount(), 1);
+    EXPECT_EQ(strip->height(), ToolBarStrip::kHeight);
 }
 
 TEST_F(ToolBarTest, AHiddenHintLeavesTheWindowsOwnTooltipAlone) {
