@@ -1,6 +1,7 @@
 #include "platform/ui/ToolBarStrip.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPainter>
 #include <algorithm>
 
@@ -122,7 +123,7 @@ QSize ToolBarStrip::sizeHint() const {
             width += itemSize(*item).width();
         }
     }
-    return {std::max(width, minimumSizeHint().width()), kHeight};
+    return {std::max(width, minimumSizeHint().width()), this->height()};
 }
 
 QSize ToolBarStrip::minimumSizeHint() const {
@@ -188,6 +189,11 @@ void ToolBarStrip::placeChildren() {
     const int height = kHeight + (rows_ - 1) * kToolBarHeight;
     if (minimumHeight() != height || maximumHeight() != height) {
         setFixedHeight(height);
+        // The panel holding the strip takes its new height (taller or shorter).
+        if (parentWidget() != nullptr && parentWidget()->layout() != nullptr) {
+            parentWidget()->layout()->invalidate();
+            parentWidget()->updateGeometry();
+        }
     }
     topSpacer_->setGeometry(0, 0, width(), kTopSpacerHeight);
     toolBar_->setGeometry(0, kTopSpacerHeight, width(), rowsHeight);
