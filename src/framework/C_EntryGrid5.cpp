@@ -65,7 +65,9 @@ TF_EntryGrid5::TF_EntryGrid5(const FormServices& services, QWidget* parent)
     declareCriteriaFields(Q_Criterio_Filtro2_);
 
     Template_Panel1_->setObjectName(QStringLiteral("Template_Panel1"));
-    Template_Panel1_->setFixedHeight(kTemplatePanelHeight);
+    // As tall as the toolbar needs: a narrow window wraps the toolbar onto another row.
+    Template_Panel1_->setMinimumHeight(kTemplatePanelHeight);
+    Template_Panel1_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* templateLayout = new QVBoxLayout(Template_Panel1_);
     templateLayout->setContentsMargins(0, 0, 0, 0);
     templateLayout->addWidget(Panel_ToolBar_);

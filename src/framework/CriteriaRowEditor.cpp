@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "framework/FilterCondition.h"
+#include "platform/ui/WindowTexts.h"
 
 namespace zentro::framework {
 namespace {
@@ -17,6 +18,8 @@ QComboBox* listBox(const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setEditable(false);
+    // The items are the words the criteria table stores and the editor decides by.
+    ui::markAsData(*box);
     return box;
 }
 

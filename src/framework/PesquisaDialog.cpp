@@ -1,4 +1,5 @@
 #include "framework/PesquisaDialog.h"
+
 #include "framework/PesquisaQuery.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WindowTexts.h"
 
 namespace zentro::framework {
 
@@ -91,6 +93,7 @@ void PesquisaDialog::buildSearchPanel() {
     row->setContentsMargins(0, 0, 0, 0);
     ComboBox1_ = new QComboBox(panelRow_);
     ComboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    ui::markAsData(*ComboBox1_);  // the query's own column names
     ComboBox2_ = new QComboBox(panelRow_);
     ComboBox2_->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2_->addItems(variant_.operators);
@@ -385,7 +388,8 @@ void PesquisaDialog::search() {
 pesquisa::SqlLines PesquisaDialog::searchCondition() const {
     return {pesquisa::searchConditionLine(
         ComboBox1_->currentText().toStdString(), Word_Search_->text().toStdString(),
-        letterCaseOf(RadioMaiuscula_, RadioMinuscula_), ComboBox2_->currentText().toStdString())};
+        letterCaseOf(RadioMaiuscula_, RadioMinuscula_),
+        ui::itemSource(*ComboBox2_, ComboBox2_->currentIndex()).toStdString())};
 }
 
 void PesquisaDialog::acceptSingleResult() {

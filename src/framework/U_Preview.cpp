@@ -19,6 +19,7 @@
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "platform/ui/WindowTexts.h"
 
 namespace zentro::framework {
 
@@ -64,7 +65,8 @@ TF_Preview::TF_Preview(ui::ErrorHandler& errors, QWidget* parent)
 
     connect(ppViewer1_, &ReportViewer::pageChanged, this,
             [this](int page) { NumEdit1_->setValue(page); });
-    connect(ppViewer1_, &ReportViewer::statusChanged, L_Status_, &QLabel::setText);
+    connect(ppViewer1_, &ReportViewer::statusChanged, L_Status_,
+            [this](const QString& status) { ui::showTranslatedText(*L_Status_, "text", status); });
     NumEdit1_->installEventFilter(this);
 }
 

@@ -35,6 +35,7 @@ QComboBox* lookupList(const char* name, QWidget* parent) {
     list->setObjectName(QString::fromUtf8(name));
     list->setEditable(false);
     list->setMinimumWidth(220);
+    ui::markAsData(*list);  // companies and lines as the database names them
     return list;
 }
 

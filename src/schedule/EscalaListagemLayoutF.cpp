@@ -9,6 +9,7 @@ ListagemEscala listagemLayoutF() {
     l.rotuloData = QStringLiteral("Fecha Faena: ");
     l.rotuloEmissao = QStringLiteral("Emision:");
     l.linhaObservacao = false;
+    l.textosComoEscritos = true;  // the plant's own Spanish headings
     // Both animal numbers come from the row, so a lot prints the same range wherever
     // and whenever its row is laid out.
     l.colunas = {{"Seq", "SEQUENCIA", 9, true},

@@ -179,6 +179,13 @@ std::unique_ptr<report::Report> criaListagem(const ListagemEscala& listagem,
     addDetail(*report, listagem, placed, width);
     addSummary(*report, listagem, placed, width);
     addFooter(*report, listagem, impressao, width);
+    if (listagem.textosComoEscritos) {
+        for (auto& band : report->bands()) {
+            for (report::Printable& printable : band->printables()) {
+                printable.worded = false;
+            }
+        }
+    }
     return report;
 }
 

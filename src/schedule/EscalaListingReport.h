@@ -48,6 +48,8 @@ struct ListagemEscala {
     std::vector<std::pair<const char*, const char*>> totaisSob;
     std::vector<RotuloTotal> rotulos;
     bool linhaObservacao = true;
+    // A listing written in one language prints its texts as written in every language.
+    bool textosComoEscritos = false;
 };
 
 // What a listing takes from the screen when it prints.

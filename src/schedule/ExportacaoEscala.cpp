@@ -10,8 +10,8 @@ ExportacaoEscala::ExportacaoEscala(db::Database& database, ui::DialogService& di
 
 bool ExportacaoEscala::executar(const db::DateTime& data, long long empresa,
                                 const QString& dataTexto) {
-    if (!dialogs_.confirm(QStringLiteral("Deseja exportar a escala de abate de ") + dataTexto +
-                          QStringLiteral(" ?"))) {
+    if (!dialogs_.confirm(
+            QStringLiteral("Deseja exportar a escala de abate de %1 ?").arg(dataTexto))) {
         return false;
     }
     db::Query bloco(database_);

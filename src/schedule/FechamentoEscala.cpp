@@ -13,9 +13,9 @@
 namespace zentro::schedule {
 
 const QString FechamentoEscala::kConfirmaFechar =
-    QStringLiteral("Deseja fechar a escala de abate de ");
+    QStringLiteral("Deseja fechar a escala de abate de %1 ?");
 const QString FechamentoEscala::kConfirmaDesfazer =
-    QStringLiteral("Deseja desfazer o fechamento da escala de abate de ");
+    QStringLiteral("Deseja desfazer o fechamento da escala de abate de %1 ?");
 const QString FechamentoEscala::kCarcacasPesadas = QStringLiteral(
     "ATENÇAO: A Escala será fechada, mas a sequencia de número de lotes não será refeita porque "
     "já possui cabeças abatidas!");
@@ -49,7 +49,7 @@ QString FechamentoEscala::dataTexto() const {
 // ---------------------------------------------------------------- closing
 
 FechamentoEscala::Desfecho FechamentoEscala::Fechar() {
-    if (!dialogs_.confirm(kConfirmaFechar + dataTexto() + QStringLiteral(" ?"))) {
+    if (!dialogs_.confirm(kConfirmaFechar.arg(dataTexto()))) {
         return Desfecho::NaoConfirmado;
     }
     // Another workstation's write held past the wait ends the command with its message.
@@ -148,7 +148,7 @@ bool FechamentoEscala::IntegraEcoTrace() {
 // ---------------------------------------------------------------- reopening
 
 FechamentoEscala::Desfecho FechamentoEscala::DesfazerFechamento() {
-    if (!dialogs_.confirm(kConfirmaDesfazer + dataTexto() + QStringLiteral(" ?"))) {
+    if (!dialogs_.confirm(kConfirmaDesfazer.arg(dataTexto()))) {
         return Desfecho::NaoConfirmado;
     }
     framework::withConflictMessages(

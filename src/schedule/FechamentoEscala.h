@@ -24,8 +24,8 @@ class FechamentoEscala {
         NaoConfirmado,  // the planner answered No: nothing was done
     };
 
-    static const QString kConfirmaFechar;        // followed by the date and " ?"
-    static const QString kConfirmaDesfazer;      // followed by the date and " ?"
+    static const QString kConfirmaFechar;        // %1: the date
+    static const QString kConfirmaDesfazer;      // %1: the date
     static const QString kCarcacasPesadas;       // closing without renumbering
     static const QString kLotesForaDeSequencia;  // lots of one number not consecutive
     static const QString kEscalaIntegrada;       // reopening refused

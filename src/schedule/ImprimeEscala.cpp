@@ -1,5 +1,6 @@
 #include "schedule/ImprimeEscala.h"
 
+#include "platform/ui/Catalogue.h"
 #include "platform/ui/Error.h"
 #include "schedule/EscalaComunicados.h"
 #include "schedule/EscalaListagens.h"
@@ -75,11 +76,15 @@ report::Report& ImprimeEscala::prepara(RelatorioEscala relatorio) {
         report_ = criaComunicado(*comunicado, rows_.get(), [this] {
             return logotipos_->logotipo(database_, selecao_.empresa);
         });
-        return *report_;
+    } else {
+        const ImpressaoEscala impressao{QString::fromStdString(session::UsuarioBanco(database_)),
+                                        selecao_.dataTexto};
+        report_ = criaListagem(*listagem, impressao, rows_.get());
     }
-    const ImpressaoEscala impressao{QString::fromStdString(session::UsuarioBanco(database_)),
-                                    selecao_.dataTexto};
-    report_ = criaListagem(*listagem, impressao, rows_.get());
+    // Every report of the schedule prints its fixed texts in the reader's language.
+    report_->setWording([idioma = selecao_.idioma](const QString& texto) {
+        return ui::moduleCatalogue().reword(idioma, texto).value_or(texto);
+    });
     return *report_;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/RowSource.h"
+#include "platform/ui/Language.h"
 #include "schedule/EscalaLayoutChoice.h"
 #include "schedule/EscalaLogotipos.h"
 
@@ -18,13 +19,14 @@ class Database;
 
 namespace zentro::schedule {
 
-// The schedule whose report prints: day, company and line (0 for every line), and the
-// date as the screen shows it.
+// The schedule whose report prints: day, company and line (0 for every line), the date
+// as the screen shows it, and the language the report's texts print in.
 struct SelecaoEscala {
     db::DateTime data;
     long long empresa = 0;
     long long linha = 0;
     QString dataTexto;
+    ui::Language idioma = ui::Language::Portuguese;
 };
 
 // Prints the day's schedule in the layout the company's configuration chooses: reads the

@@ -270,7 +270,9 @@ void TF_AlteraEscalaAbate::imprimeEscala(TipoRelatorioEscala tipo, QWidget* owne
     const ScheduleSelection escolha = selecao();
     ImprimeEscala impressao(
         *services().database,
-        {escolha.date, escolha.company, escolha.line, AdrockDateTimeEdit1()->text()}, &logotipos_);
+        {escolha.date, escolha.company, escolha.line, AdrockDateTimeEdit1()->text(),
+         services().languages ? services().languages->active() : ui::Language::Portuguese},
+        &logotipos_);
     const std::optional<RelatorioEscala> relatorio = impressao.escolhe(tipo);
     if (!relatorio) {
         return;  // a layout outside A to F prints nothing
@@ -448,7 +450,8 @@ void TF_AlteraEscalaAbate::abreTamanhoLembrado() {
             gridLayout_.setWidth(field, *width);
         }
     }
-    setMinimumWidth(Panel_ToolBar()->toolBar()->minimumSizeHint().width());
+    // Narrower than its toolbar, the window wraps the toolbar onto another row.
+    setMinimumWidth(Panel_ToolBar()->minimumSizeHint().width());
     QSize size = memoria_.size().value_or(kTamanhoInicial);
     if (const QScreen* screen = this->screen()) {
         size = size.boundedTo(screen->availableGeometry().size());
@@ -844,6 +847,7 @@ void TF_AlteraEscalaAbate::btnSolicitarMonitoramentoClick() {
         }
     }
     if (!falhas.isEmpty()) {
+        // One line per farm, so that each is worded in the language on its own.
         services().dialogs->warning(QStringLiteral("Monitoramento não registrado:\n") +
                                     falhas.join(QLatin1Char('\n')));
     }

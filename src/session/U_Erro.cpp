@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 
+#include "platform/ui/Catalogue.h"
 #include "platform/ui/EAbort.h"
 #include "platform/ui/SpeedButton.h"
 #include "session/ErrorWindowClipboardText.h"
@@ -56,7 +57,9 @@ void TF_Erro::Translate(const std::exception& E) noexcept {
 
 // The wording is read before anything changes, so a failure leaves the window as it was.
 void TF_Erro::present(const QString& message) {
-    const QString wording = mensagemErro(requireDataModule().Database1(), message);
+    TDataModule_Library& dataModule = requireDataModule();
+    const QString wording = ui::translatedMessage(dataModule.siLangDispatcher_Main().active(),
+                                                  mensagemErro(dataModule.Database1(), message));
     sMensagemTecnica_ = message;
     Memo1()->setPlainText(wording);
     if (isVisible()) {

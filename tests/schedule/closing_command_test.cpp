@@ -10,6 +10,7 @@
 #include "closing_doubles.h"
 #include "platform/ui/EAbort.h"
 #include "platform/ui/Error.h"
+#include "platform/ui/testing/ShownTexts.h"
 #include "schedule/FechamentoEscala.h"
 #include "suite/SessionState.h"
 
@@ -25,6 +26,17 @@ const db::DateTime kClosingTime{2026, 12, 15, 7, 30, 0};
 
 class ClosingCommand : public ::testing::Test {
   protected:
+    // Every question and notice of the closing has its Spanish and English wording.
+    void TearDown() override {
+        std::vector<QString> messages;
+        for (const auto& shown : dialogs.shown()) {
+            messages.push_back(shown.text);
+            messages.push_back(shown.caption);
+        }
+        const QStringList missing = ui::testing::unwordedMessages(messages);
+        EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
+    }
+
     void SetUp() override {
         world.addCompany({.code = 1});
         world.addCompany({.code = 2});

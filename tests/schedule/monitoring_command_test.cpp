@@ -5,6 +5,7 @@
 #include "integrations/NicePlanetWorld.h"
 #include "platform/http/HttpErrors.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "platform/ui/testing/ShownTexts.h"
 #include "schedule/ExportacaoEscala.h"
 #include "schedule/SolicitacaoMonitoramento.h"
 
@@ -97,8 +98,7 @@ TEST_F(MonitoringWalk, EachRunOfAnOrdersLotsAsksItsFarmsOnce) {
     const auto farms = walk();
     // Order 1's open request is refreshed (the fake answers it), then order 2 is asked, then
     // order 1 again: its newest request is answered now, so a new one is asked.
-    EXPECT_EQ(calls(),
-              (std::vector<std::string>{"new 510", "refresh 1001", "new 520", "new 510"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"new 510", "refresh 1001", "new 520", "new 510"}));
     ASSERT_EQ(farms.size(), 3u);
     EXPECT_TRUE(farms[0].atualizacao);
     EXPECT_FALSE(farms[1].atualizacao);
@@ -164,6 +164,13 @@ TEST_F(MonitoringWalk, RequestsTheServiceDidNotAcceptStoreNoRow) {
         EXPECT_FALSE(farms[0].gravada);
         EXPECT_EQ(farms[0].mensagem, "Propriedade em análise");
         EXPECT_EQ(farms[1].mensagem, "Monitoramento Propriedade Rural - CAR não Informado");
+        // The module's own words reach the planner in the session's language; the
+        // service's are shown as it gave them.
+        EXPECT_EQ(
+            ui::testing::unwordedMessages({QString::fromStdString(farms[1].mensagem),
+                                           QStringLiteral("Ordem 2, propriedade 20: %1")
+                                               .arg(QString::fromStdString(farms[0].mensagem))}),
+            QStringList());
     }
     EXPECT_EQ(requestRows(), 0);
 }
@@ -215,6 +222,7 @@ TEST_F(Export, RunsOnlyWhenConfirmed) {
     EXPECT_FALSE(command.executar(day, 1, QStringLiteral("15/12/2026")));
     EXPECT_EQ(dialogs.last().text,
               QStringLiteral("Deseja exportar a escala de abate de 15/12/2026 ?"));
+    EXPECT_EQ(ui::testing::unwordedMessages({dialogs.last().text}), QStringList());
     EXPECT_EQ(history(), 0);
 
     dialogs.answer(ui::DialogButton::Yes);

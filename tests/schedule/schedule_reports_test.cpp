@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "PdfText.h"
 #include "ScheduleWorld.h"
 #include "platform/report/PageOutput.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/ui/Catalogue.h"
+#include "platform/ui/Error.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "schedule/EscalaLayoutChoice.h"
 #include "schedule/EscalaListagens.h"
@@ -241,6 +245,108 @@ TEST_F(EscalaReports, EachFamilyWritesAPdfThatReadsBackWithItsRows) {
         EXPECT_TRUE(date->text().endsWith(QStringLiteral("15/12/2026")))
             << date->text().toStdString();
     }
+}
+
+// Every fixed text of every report this build prints (titles, headings, captions, footer
+// labels, prefixes, and what the before-print hooks write) has its Spanish and English
+// wording and prints in the reader's language.
+TEST_F(EscalaReports, EveryFixedTextPrintsInTheReadersLanguage) {
+    world.allocate(world.addLot({order(5), 1, 1}), kBoi, 5);
+    const auto hasLetter = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    };
+    int built = 0;
+    for (int index = 0; index <= static_cast<int>(R::ppRelatorioLayout_F); ++index) {
+        const auto relatorio = static_cast<R>(index);
+        for (ui::Language language : {ui::Language::Spanish, ui::Language::English}) {
+            SCOPED_TRACE(nomeDo(relatorio).toStdString() + " " +
+                         std::to_string(ui::languageIndex(language)));
+            auto printing = std::make_unique<ImprimeEscala>(
+                world.database(), SelecaoEscala{kSlaughterDay, 1, 0, "15/12/2026", language});
+            report::Report* report = nullptr;
+            try {
+                report = &printing->prepara(relatorio);
+            } catch (const zentro::Error&) {
+                continue;  // a report this build does not print yet
+            }
+            ++built;
+            const report::PageModel pages = report::layoutReport(*report);
+            ASSERT_FALSE(pages.pages.empty());
+            for (auto& band : report->bands()) {
+                for (const report::Printable& p : band->printables()) {
+                    const bool fixed = p.kind == report::Printable::Kind::Label ||
+                                       p.kind == report::Printable::Kind::System;
+                    if (fixed && p.worded && hasLetter(p.text)) {
+                        EXPECT_TRUE(ui::moduleCatalogue().reword(language, p.text))
+                            << p.name.toStdString() << ": " << p.text.toStdString();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(built, 8);  // the four listings in two languages at least
+}
+
+TEST_F(EscalaReports, AListingPrintsItsTextsInEnglishAndSpanish) {
+    world.allocate(world.addLot({order(5), 1, 1}), kBoi, 5);
+    struct Case {
+        ui::Language language;
+        std::map<QString, QString> printed;  // item name -> its text
+    };
+    const Case cases[] = {
+        {ui::Language::English,
+         {{"ppLabelTitulo", "Slaughter Schedule - Received"},
+          {"Label14", "Slaughter Date: 15/12/2026"},
+          {"ppTitulo_CURRAL", "Pen"},
+          {"ppTitulo_QUANTIDADE_BOI", "Steers"},
+          {"ppLabelEmissao", "Issued:"},
+          {"ppRotulo_0_0", "CATTLE FORECAST TOTAL:"},
+          {"ppSystemVariablePagina", "Page: 1"}}},
+        {ui::Language::Spanish,
+         {{"ppLabelTitulo", "Escala de faena - Recibidas"},
+          {"Label14", "Fecha faena: 15/12/2026"},
+          {"ppTitulo_CURRAL", "Corral"},
+          {"ppSystemVariablePagina", "Pág.: 1"}}},
+        {ui::Language::Portuguese,
+         {{"ppLabelTitulo", "Escala de Abate - Recebidas"},
+          {"Label14", "Data Abate: 15/12/2026"},
+          {"ppSystemVariablePagina", "Pag.: 1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ui::languageIndex(c.language));
+        auto printing = std::make_unique<ImprimeEscala>(
+            world.database(), SelecaoEscala{kSlaughterDay, 1, 0, "15/12/2026", c.language});
+        report::Report& report = printing->prepara(R::ppRelatorioEscalaAbate);
+        const report::PageModel pages = report::layoutReport(report);
+        for (const auto& [name, text] : c.printed) {
+            const report::PageItem* item = pages.pages[0].item(name);
+            ASSERT_NE(item, nullptr) << name.toStdString();
+            EXPECT_EQ(item->lines.join(' '), text) << name.toStdString();
+        }
+        const report::PageItem* user = pages.pages[0].item("NomeUsuario");
+        ASSERT_NE(user, nullptr);
+        EXPECT_TRUE(
+            user->lines.join(' ').startsWith(ui::translated(c.language, "Usuário: %1").arg("")))
+            << user->lines.join(' ').toStdString();
+    }
+}
+
+// A text marked to print as written keeps its wording in every language.
+TEST_F(EscalaReports, ATextMarkedAsWrittenIsNotWorded) {
+    auto printing = std::make_unique<ImprimeEscala>(
+        world.database(), SelecaoEscala{kSlaughterDay, 1, 0, "15/12/2026", ui::Language::English});
+    report::Report& report = printing->prepara(R::ppRelatorioEscalaAbate);
+    report::Printable* heading = report.printable(QStringLiteral("ppTitulo_CURRAL"));
+    ASSERT_NE(heading, nullptr);
+    heading->text = QStringLiteral("Corral");  // a heading the layout gives in Spanish
+    heading->worded = false;
+    report::Printable* lot = report.printable(QStringLiteral("ppTitulo_NUMERO_LOTE"));
+    ASSERT_NE(lot, nullptr);
+    lot->worded = false;
+    const report::PageModel pages = report::layoutReport(report);
+    EXPECT_EQ(pages.pages[0].item("ppTitulo_CURRAL")->lines.join(' '), "Corral");
+    EXPECT_EQ(pages.pages[0].item("ppTitulo_NUMERO_LOTE")->lines.join(' '), "Lote");
+    EXPECT_EQ(pages.pages[0].item("ppTitulo_QUANTIDADE_BOI")->lines.join(' '), "Steers");
 }
 
 }  // namespace

@@ -111,12 +111,15 @@ TEST_F(ScreenClosing, AFailedClosingReachesTheErrorWindowAndChangesNothing) {
     closingCompany(1);
     addLot(1, 10, 1);
     auto& screen = showScreen();
-    corvane->failure = [] { throw zentro::Error("Serviço recusou a escala"); };
+    const std::string refusal =
+        "A CorvaneAPI não confirmou o recebimento (enviarEscalaAbate (Data Abate)) e não "
+        "informou o motivo.";
+    corvane->failure = [refusal] { throw zentro::Error(refusal); };
 
     dialogs->answer(ui::DialogButton::Yes);
     screen.SpeedButton4()->click();
 
-    ASSERT_EQ(errors.texts, std::vector<std::string>{"Serviço recusou a escala"});
+    ASSERT_EQ(errors.texts, std::vector<std::string>{refusal});
     EXPECT_EQ(closedLots(), 0);
     EXPECT_EQ(screen.SpeedButton4()->text(), TF_AlteraEscalaAbate::kFechar);
     EXPECT_TRUE(editGroupAllowed());

@@ -1,5 +1,7 @@
 #include "screen_fixture.h"
 
+#include "platform/ui/testing/ShownTexts.h"
+
 #include "platform/ui/testing/TestApplication.h"
 #include "suite/SessionState.h"
 
@@ -20,8 +22,22 @@ ScreenTest::ScreenTest(const std::string& folder)
 }
 
 ScreenTest::~ScreenTest() {
+    expectEveryMessageWorded();
     screen.reset();
     world.database().setTrace({});
+}
+
+void ScreenTest::expectEveryMessageWorded() const {
+    std::vector<QString> messages;
+    for (const ui::DialogRequest& shown : dialogs->shown()) {
+        messages.push_back(shown.text);
+        messages.push_back(shown.caption);
+    }
+    for (const std::string& error : errors.texts) {
+        messages.push_back(QString::fromStdString(error));
+    }
+    const QStringList missing = ui::testing::unwordedMessages(messages);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
 }
 
 void ScreenTest::setSession(long long company, int noInsert, int noUpdate, int noDelete) {

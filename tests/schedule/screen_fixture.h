@@ -43,6 +43,9 @@ class ScreenTest : public ::testing::Test {
     // How often the schedule's rows were read, among the statements since the last call.
     int takeSearches();
     long long currentLot();
+    // Every message the screen showed and every error it reported so far has its Spanish
+    // and English wording (values in the places of a catalogue text allowed).
+    void expectEveryMessageWorded() const;
 
     ScheduleWorld world;
     RecordedErrors errors;

@@ -2,15 +2,23 @@
 // text they show has its Spanish and English wording, the wording follows the language,
 // one mnemonic per command, and the closing rule works alike in every language.
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QTimer>
 
+#include "closing_doubles.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Preview.h"
+#include "platform/report/ReportDefinition.h"
 #include "platform/ui/Catalogue.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/WindowTexts.h"
 #include "platform/ui/testing/ShownTexts.h"
 #include "schedule/EscalaBandedHeader.h"
+#include "schedule/FechamentoEscala.h"
 #include "schedule/U_AlteraEscalaAbateDetalhe.h"
+#include "schedule/U_SelTipoEscalaAbate.h"
 #include "screen_fixture.h"
 
 namespace zentro::schedule::testing {
@@ -73,7 +81,9 @@ class ScreenLanguages : public ScreenTest {
             ASSERT_EQ(shown.size(), portuguese.size()) << listed(portuguese) << "\n--\n"
                                                        << listed(shown);
             for (std::size_t i = 0; i < shown.size(); ++i) {
-                EXPECT_EQ(shown[i].text, ui::translated(language, portuguese[i].text))
+                EXPECT_EQ(shown[i].text, ui::moduleCatalogue()
+                                             .reword(language, portuguese[i].text)
+                                             .value_or(portuguese[i].text))
                     << shown[i].where.toStdString();
             }
             EXPECT_TRUE(ui::testing::sharedMnemonics(window).isEmpty())
@@ -153,6 +163,57 @@ TEST_F(ScreenLanguages, MessagesAreShownInTheLanguage) {
               ui::translated(Language::English, TF_AlteraEscalaAbate::kComandoIndisponivel));
     EXPECT_NE(dialogs->shown().front().text, TF_AlteraEscalaAbate::kComandoIndisponivel);
     EXPECT_EQ(dialogs->shown().front().caption, "Warning");
+    dialogs->clear();  // shown in English already: not Portuguese texts to look up
+}
+
+// The print-type dialog, the report preview and a search dialog (its operators too).
+TEST_F(ScreenLanguages, ThePrintDialogPreviewAndSearchInEveryLanguage) {
+    report::Report report;
+    report.setTitle(QStringLiteral("Escala de Abate - Recebidas"));
+    framework::TF_Preview preview(errors);
+    preview.attach(report);
+    TF_SelTipoEscalaAbate printType(errors, {});
+    framework::TF_PesquisaGlobal5 search;
+    for (QWidget* window : std::initializer_list<QWidget*>{&printType, &preview, &search}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        checkEveryLanguage(*window);
+        window->hide();
+    }
+    // The operators are worded; the search decides by their Portuguese wording.
+    dispatcher.setActive(Language::English);
+    search.show();
+    auto* operators = search.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    ASSERT_NE(operators, nullptr);
+    EXPECT_EQ(operators->itemText(0), "Starts with");
+    EXPECT_EQ(ui::itemSource(*operators, 0), "Iniciado");
+    dispatcher.setActive(Language::Portuguese);
+}
+
+// A question put together with the day is one catalogue text: the day keeps its place.
+TEST_F(ScreenLanguages, TheClosingQuestionIsAskedInTheLanguageWithItsDay) {
+    options.corvaneAPI = [](db::Database& database, http::TransferRunner&) {
+        return std::make_unique<RecordingIntegracao>(database);
+    };
+    options.ecoTrace = [](db::Database& database, http::TransferRunner&) {
+        return std::make_unique<RecordingEcoTrace>(database);
+    };
+    for (Language language : {Language::English, Language::Spanish}) {
+        SCOPED_TRACE(ui::languageIndex(language));
+        screen.reset();
+        dispatcher.setActive(language);
+        showScreen();
+        ASSERT_FALSE(screen->escalaFechada());
+        dialogs->answer(ui::DialogButton::No);
+        screen->SpeedButton4()->click();
+        ASSERT_EQ(dialogs->shown().size(), 1u);
+        EXPECT_EQ(dialogs->shown().front().text,
+                  ui::translated(language, FechamentoEscala::kConfirmaFechar).arg("15/12/2026"));
+        EXPECT_EQ(dialogs->shown().front().caption, ui::translated(language, "Confirmação"));
+        EXPECT_NE(dialogs->shown().front().caption, "Confirmação");
+        dialogs->clear();
+    }
+    dispatcher.setActive(Language::Portuguese);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "screen_fixture.h"
@@ -75,9 +76,68 @@ TEST_F(WindowSizeTest, FirstOpeningShowsTheMainColumnsAndAnUncutToolbar) {
         }
         previousRight = button->geometry().right() + 1;
     }
-    // The window cannot be made so narrow that the toolbar is cut.
-    EXPECT_GE(screen->minimumWidth(), toolBar->minimumSizeHint().width());
-    EXPECT_GE(screen->minimumWidth(), previousRight);
+    // At the first opening's size the toolbar is one row; it never needs to be cut.
+    EXPECT_EQ(screen->Panel_ToolBar()->rowCount(), 1);
+    EXPECT_GE(screen->minimumWidth(), screen->Panel_ToolBar()->minimumSizeHint().width());
+    EXPECT_LE(previousRight, toolBar->width());
+}
+
+// On a narrow screen (800 px, the smallest a desktop offers) the toolbar wraps onto a
+// second row: every button is whole, inside the window, over no other, in every language.
+TEST_F(WindowSizeTest, AtEightHundredPixelsEveryToolbarButtonIsWholeAndInside) {
+    ui::LanguageDispatcher dispatcher;
+    services.languages = &dispatcher;
+    setParameter(1, "FECHAMENTO_ESCALA_ABATE", 1);
+    world.insert("ZENTRO_PEC.PARAMETRO_ORDEM_COMPRA_GADO",
+                 {{"CODIGO_EMPRESA", 1}, {"UTILIZA_INTEGRACAO_NICEPLANET", 1}});
+    showScreen();
+    for (ui::Language language :
+         {ui::Language::Portuguese, ui::Language::Spanish, ui::Language::English}) {
+        SCOPED_TRACE(ui::languageIndex(language));
+        dispatcher.setActive(language);
+        screen->resize(800, 600);
+        // A new caption re-places the row, which regrows the strip, then its panel, then the
+        // window's layout: one posted layout request each.
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(screen->width(), 800);
+        QWidget* toolBar = screen->Panel_ToolBar()->toolBar();
+        std::vector<QRect> placed;
+        int shown = 0;
+        for (ui::SpeedButton* button : toolBar->findChildren<ui::SpeedButton*>()) {
+            if (button->isHidden()) {
+                continue;
+            }
+            ++shown;
+            const QRect inWindow(button->mapTo(screen.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(screen->rect().contains(inWindow))
+                << button->objectName().toStdString() << " at " << inWindow.x() << "+"
+                << inWindow.width();
+            EXPECT_GE(button->width(), button->sizeHint().width())
+                << button->objectName().toStdString();
+            // Whole inside each panel that holds it: none clips it.
+            for (QWidget* part = button; part != screen.get(); part = part->parentWidget()) {
+                EXPECT_TRUE(part->parentWidget()->rect().contains(
+                    QRect(button->mapTo(part->parentWidget(), QPoint(0, 0)), button->size())))
+                    << button->objectName().toStdString() << " in "
+                    << part->parentWidget()->objectName().toStdString();
+            }
+            for (const QRect& other : placed) {
+                EXPECT_FALSE(other.intersects(button->geometry()))
+                    << button->objectName().toStdString();
+            }
+            placed.push_back(button->geometry());
+        }
+        EXPECT_GE(shown, 10);
+        // One row when the buttons fit side by side, else two.
+        EXPECT_EQ(screen->Panel_ToolBar()->rowCount(),
+                  screen->Panel_ToolBar()->sizeHint().width() > 800 ? 2 : 1);
+        EXPECT_GT(screen->grdEscala()->mapTo(screen.get(), QPoint(0, 0)).y(),
+                  screen->Panel_ToolBar()->mapTo(screen.get(), QPoint(0, 0)).y() +
+                      screen->Panel_ToolBar()->height());
+    }
+    dispatcher.setActive(ui::Language::Portuguese);
 }
 
 TEST_F(WindowSizeTest, SizeAndColumnWidthsAreRememberedPerUser) {

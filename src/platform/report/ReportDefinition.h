@@ -56,7 +56,10 @@ struct Printable {
     QColor color = Qt::black;
     QColor background = Qt::transparent;
     bool visible = true;
-    QString text;   // a label's caption; for system data, a prefix
+    QString text;  // a label's caption; for system data, a prefix
+    // Whether the text is printed in the report's language (see Report::setWording); off
+    // for a text printed as written in every language.
+    bool worded = true;
     QString field;  // the field a Field, Sum or Count prints
     QString displayFormat;
     SysData system = SysData::PageNumber;
@@ -137,8 +140,15 @@ class Report {
     void setMarginsMm(const QMarginsF& margins) { margins_ = margins; }
     double printableWidthMm() const;
 
-    QString title() const { return title_; }
+    QString title() const { return worded(title_); }
     void setTitle(const QString& title) { title_ = title; }
+
+    // How the report's fixed texts (title, labels, prefixes of system data) are worded in
+    // the reader's language, applied as the report is laid out, so texts the before-print
+    // hooks write are worded too. Unset: printed as written.
+    using Wording = std::function<QString(const QString&)>;
+    void setWording(Wording wording) { wording_ = std::move(wording); }
+    QString worded(const QString& text) const { return wording_ ? wording_(text) : text; }
 
     // Print date and locale, injectable so the output is reproducible.
     QDateTime printedAt() const { return printedAt_; }
@@ -179,6 +189,7 @@ class Report {
     bool printIfEmpty_ = true;
     std::vector<std::unique_ptr<Band>> bands_;
     std::function<void(Report&)> beforePrint_;
+    Wording wording_;
 };
 
 }  // namespace zentro::report

@@ -218,13 +218,18 @@ class Layouter {
         startPage(false);
     }
 
+    // A label's caption or a system value's prefix, in the report's language.
+    QString fixedText(const Printable& p) const {
+        return p.worded ? report_.worded(p.text) : p.text;
+    }
+
     QString textOf(const Printable& p, const PrintContext& ctx) const {
         if (p.compute) {
             return p.compute(ctx);
         }
         switch (p.kind) {
             case Printable::Kind::Label:
-                return p.text;
+                return fixedText(p);
             case Printable::Kind::Field:
                 // A field the rows lack prints blank.
                 return formatValue(ctx.value(p.field), p.displayFormat, report_.locale());
@@ -237,12 +242,13 @@ class Layouter {
             case Printable::Kind::System:
                 switch (p.system) {
                     case SysData::PageNumber:
-                        return p.text + QString::number(ctx.page);
+                        return fixedText(p) + QString::number(ctx.page);
                     case SysData::PrintDate:
-                        return p.text + report_.locale().toString(report_.printedAt().date(),
-                                                                  QStringLiteral("dd/MM/yyyy"));
+                        return fixedText(p) +
+                               report_.locale().toString(report_.printedAt().date(),
+                                                         QStringLiteral("dd/MM/yyyy"));
                     case SysData::PrintDateTime:
-                        return p.text +
+                        return fixedText(p) +
                                report_.locale().toString(report_.printedAt(),
                                                          QStringLiteral("dd/MM/yyyy HH:mm:ss"));
                     case SysData::PageCount:
@@ -420,7 +426,7 @@ class Layouter {
                     if (p.kind == Printable::Kind::System &&
                         (p.system == SysData::PageCount || p.system == SysData::PageNofM)) {
                         counts_.push_back(
-                            {model_.pages.size() - 1, page.items.size(), p.text, p.system});
+                            {model_.pages.size() - 1, page.items.size(), fixedText(p), p.system});
                     }
             }
             page.items.push_back(std::move(out));
@@ -431,9 +437,10 @@ class Layouter {
         const int total = model_.pageCount();
         for (const PendingCount& pending : counts_) {
             const int number = static_cast<int>(pending.page) + 1;
-            const QString text = pending.what == SysData::PageCount
-                                     ? QString::number(total)
-                                     : QStringLiteral("%1 de %2").arg(number).arg(total);
+            const QString text =
+                pending.what == SysData::PageCount
+                    ? QString::number(total)
+                    : report_.worded(QStringLiteral("%1 de %2")).arg(number).arg(total);
             model_.pages[pending.page].items[pending.item].lines =
                 QStringList{pending.prefix + text};
         }

@@ -47,15 +47,7 @@ QString dialogButtonText(DialogButton button, Language language) {
 }
 
 QString dialogMessageText(const QString& portuguese, Language language) {
-    if (const auto whole = moduleCatalogue().find(language, portuguese)) {
-        return *whole;
-    }
-    // A message put together from fixed lines: each line the catalogue knows is reworded.
-    QStringList lines = portuguese.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        line = translated(language, line);
-    }
-    return lines.join(QLatin1Char('\n'));
+    return translatedMessage(language, portuguese);
 }
 
 }  // namespace zentro::ui

@@ -13,8 +13,8 @@ namespace zentro::ui {
 // here gives an empty text.
 QString dialogTitle(DialogKind kind, Language language);
 QString dialogButtonText(DialogButton button, Language language);
-// A message in the language: the whole text as the catalogue words it, else each of its
-// lines the catalogue knows; what it does not know stays as written.
+// A message in the language, as Catalogue::message words it: values it carries in places
+// of a catalogue text keep their place.
 QString dialogMessageText(const QString& portuguese, Language language);
 
 }  // namespace zentro::ui

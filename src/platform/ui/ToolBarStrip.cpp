@@ -1,7 +1,9 @@
 #include "platform/ui/ToolBarStrip.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
+#include <QLayout>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/SpeedButton.h"
 
@@ -52,13 +54,21 @@ class DividerLine : public QWidget {
     }
 };
 
+// An item's width and height: what it asks for, within its own bounds.
+QSize itemSize(const QWidget& item) {
+    return item.sizeHint().expandedTo(item.minimumSize()).boundedTo(item.maximumSize());
+}
+
+bool isGap(const QWidget& item) {
+    return qobject_cast<const SpeedButton*>(&item) == nullptr;
+}
+
 }  // namespace
 
 ToolBarStrip::ToolBarStrip(QWidget* parent)
     : QWidget(parent),
       topSpacer_(whitePanel(QStringLiteral("Panel_TopToolBar"), this)),
       toolBar_(whitePanel(QStringLiteral("ToolBar1"), this)),
-      row_(new QHBoxLayout(toolBar_)),
       bevel_(new BottomLine(this)) {
     setObjectName(QStringLiteral("Panel_ToolBar"));
     paintWhite(this);
@@ -66,9 +76,8 @@ ToolBarStrip::ToolBarStrip(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     bevel_->setObjectName(QStringLiteral("Bevel_Panel"));
-    row_->setContentsMargins(0, 0, 0, 0);
-    row_->setSpacing(0);
-    row_->addStretch(1);
+    // A caption that changes (another language) asks the row to be placed again.
+    toolBar_->installEventFilter(this);
     placeChildren();
 }
 
@@ -95,9 +104,36 @@ QWidget* ToolBarStrip::addSeparator(const QString& objectName, int width) {
 }
 
 QWidget* ToolBarStrip::append(QWidget* item) {
-    // Before the trailing stretch, so the row stays packed to the left.
-    row_->insertWidget(row_->count() - 1, item, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    const bool hiddenOnPurpose =
+        item->testAttribute(Qt::WA_WState_ExplicitShowHide) && item->isHidden();
+    item->setParent(toolBar_);
+    if (!hiddenOnPurpose) {
+        item->show();
+    }
+    item->installEventFilter(this);
+    items_.push_back(item);
+    placeChildren();
     return item;
+}
+
+QSize ToolBarStrip::sizeHint() const {
+    int width = 0;
+    for (const QWidget* item : items_) {
+        if (!item->isHidden()) {
+            width += itemSize(*item).width();
+        }
+    }
+    return {std::max(width, minimumSizeHint().width()), this->height()};
+}
+
+QSize ToolBarStrip::minimumSizeHint() const {
+    int widest = 0;
+    for (const QWidget* item : items_) {
+        if (!item->isHidden()) {
+            widest = std::max(widest, itemSize(*item).width());
+        }
+    }
+    return {widest, kHeight};
 }
 
 void ToolBarStrip::resizeEvent(QResizeEvent* event) {
@@ -105,12 +141,63 @@ void ToolBarStrip::resizeEvent(QResizeEvent* event) {
     placeChildren();
 }
 
+bool ToolBarStrip::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::LayoutRequest:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            placeChildren();
+            updateGeometry();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int ToolBarStrip::placeItems() {
+    int x = 0;
+    int row = 0;
+    int lastRow = 0;
+    for (QWidget* item : items_) {
+        if (item->isHidden()) {
+            continue;
+        }
+        const QSize size = itemSize(*item);
+        if (x > 0 && x + size.width() > width()) {
+            ++row;
+            x = 0;
+        }
+        const int top = row * kToolBarHeight + (kToolBarHeight - size.height()) / 2;
+        if (x == 0 && row > 0 && isGap(*item)) {
+            // A divider or gap does not open a row: it is put aside, out of sight.
+            item->setGeometry(-size.width(), top, size.width(), size.height());
+            continue;
+        }
+        item->setGeometry(x, top, size.width(), size.height());
+        x += size.width();
+        lastRow = row;
+    }
+    return lastRow + 1;
+}
+
 void ToolBarStrip::placeChildren() {
+    rows_ = placeItems();
+    const int rowsHeight = rows_ * kToolBarHeight;
     // The bevel is aligned to the bottom and may overlap the row's last pixel, as the
     // suite's strip does (5 + 30 + 3 > 37).
+    const int height = kHeight + (rows_ - 1) * kToolBarHeight;
+    if (minimumHeight() != height || maximumHeight() != height) {
+        setFixedHeight(height);
+        // The panel holding the strip takes its new height (taller or shorter).
+        if (parentWidget() != nullptr && parentWidget()->layout() != nullptr) {
+            parentWidget()->layout()->invalidate();
+            parentWidget()->updateGeometry();
+        }
+    }
     topSpacer_->setGeometry(0, 0, width(), kTopSpacerHeight);
-    toolBar_->setGeometry(0, kTopSpacerHeight, width(), kToolBarHeight);
-    bevel_->setGeometry(0, height() - kBevelHeight, width(), kBevelHeight);
+    toolBar_->setGeometry(0, kTopSpacerHeight, width(), rowsHeight);
+    bevel_->setGeometry(0, this->height() - kBevelHeight, width(), kBevelHeight);
     bevel_->raise();
 }
 

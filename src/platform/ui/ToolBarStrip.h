@@ -2,8 +2,7 @@
 
 #include <QString>
 #include <QWidget>
-
-class QHBoxLayout;
+#include <vector>
 
 namespace zentro::ui {
 
@@ -11,7 +10,9 @@ class SpeedButton;
 
 // The white strip across the top of every base window: Panel_ToolBar holding a 5-px
 // spacer (Panel_TopToolBar), the button row (ToolBar1) and a bottom line (Bevel_Panel).
-// Buttons, dividers and separators are added left to right under the given names.
+// Buttons, dividers and separators are added left to right under the given names. When
+// the window is narrower than the row, the row wraps onto further rows of the same height
+// and the strip grows, so no button is ever cut.
 class ToolBarStrip : public QWidget {
     Q_OBJECT
 
@@ -25,6 +26,12 @@ class ToolBarStrip : public QWidget {
 
     explicit ToolBarStrip(QWidget* parent = nullptr);
 
+    // One row with every item; at least as wide as the widest item.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // How many rows the items take at the strip's width.
+    int rowCount() const noexcept { return rows_; }
+
     QWidget* toolBar() const noexcept { return toolBar_; }
 
     SpeedButton* addButton(const QString& objectName, const QString& caption);
@@ -37,15 +44,19 @@ class ToolBarStrip : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* append(QWidget* item);
     void placeChildren();
+    // Places the shown items in rows no wider than the strip; answers the rows taken.
+    int placeItems();
 
     QWidget* topSpacer_;
     QWidget* toolBar_;
-    QHBoxLayout* row_;
     QWidget* bevel_;
+    std::vector<QWidget*> items_;
+    int rows_ = 1;
 };
 
 }  // namespace zentro::ui

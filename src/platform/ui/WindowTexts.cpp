@@ -2,8 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QStandardItemModel>
 #include <QVariant>
 #include <QWidget>
 
@@ -47,8 +49,13 @@ QString portugueseOf(const QObject& object, const char* property) {
     return current;
 }
 
+// A text with values in the places of a catalogue text keeps them.
+QString wordingOf(const QString& portuguese, Language language) {
+    return moduleCatalogue().reword(language, portuguese).value_or(portuguese);
+}
+
 void write(QObject& object, const char* property, const QString& portuguese, Language language) {
-    const QString text = translated(language, portuguese);
+    const QString text = wordingOf(portuguese, language);
     if (object.property(property).toString() != text) {
         object.setProperty(property, text);
     }
@@ -58,6 +65,29 @@ void write(QObject& object, const char* property, const QString& portuguese, Lan
 }
 
 constexpr const char* kDataProperty = "_zentro_data";
+constexpr const char* kLanguageProperty = "_zentro_language";
+constexpr int kSourceRole = Qt::UserRole + 0x7a01;
+constexpr int kShownRole = Qt::UserRole + 0x7a02;
+
+// The items of a list the window fills itself (not the user's text, not a model of data).
+void translateItems(QComboBox& combo, Language language) {
+    if (combo.isEditable() || qobject_cast<QStandardItemModel*>(combo.model()) == nullptr) {
+        return;
+    }
+    for (int i = 0; i < combo.count(); ++i) {
+        const QString current = combo.itemText(i);
+        const QVariant shown = combo.itemData(i, kShownRole);
+        const QString portuguese = shown.isValid() && shown.toString() == current
+                                       ? combo.itemData(i, kSourceRole).toString()
+                                       : current;
+        const QString text = wordingOf(portuguese, language);
+        if (text != current) {
+            combo.setItemText(i, text);
+        }
+        combo.setItemData(i, portuguese, kSourceRole);
+        combo.setItemData(i, text, kShownRole);
+    }
+}
 
 void translateObject(QObject& object, Language language) {
     if (isData(object)) {
@@ -76,6 +106,9 @@ void translateObject(QObject& object, Language language) {
     };
     if (auto* texts = dynamic_cast<TranslatableTexts*>(&object)) {
         texts->setWording(wording);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(&object)) {
+        translateItems(*combo, language);
     }
     if (auto* view = qobject_cast<QAbstractItemView*>(&object)) {
         if (auto* texts = dynamic_cast<TranslatableTexts*>(view->model())) {
@@ -99,7 +132,24 @@ void setTranslatedText(QObject& object, const char* property, const QString& por
     write(object, property, portuguese, language);
 }
 
+Language languageOf(const QWidget& widget) {
+    const QVariant index = widget.window()->property(kLanguageProperty);
+    return index.isValid() ? languageFromIndex(index.toInt()) : Language::Portuguese;
+}
+
+void showTranslatedText(QWidget& widget, const char* property, const QString& portuguese) {
+    write(widget, property, portuguese, languageOf(widget));
+}
+
+QString itemSource(const QComboBox& combo, int index) {
+    const QVariant source = combo.itemData(index, kSourceRole);
+    const QVariant shown = combo.itemData(index, kShownRole);
+    return source.isValid() && shown.toString() == combo.itemText(index) ? source.toString()
+                                                                         : combo.itemText(index);
+}
+
 void translateWindow(QWidget& window, Language language) {
+    window.setProperty(kLanguageProperty, languageIndex(language));
     window.setLocale(localeOf(language));
     if (translatable(window, "windowTitle")) {
         const QString title = portugueseOf(window, "windowTitle");

@@ -86,6 +86,50 @@ TEST_F(ToolBarTest, ButtonsDividersAndSeparatorsLineUpLeftToRight) {
     EXPECT_EQ(novo->size(), QSize(65, 26));
 }
 
+// Narrower than its row, the strip wraps onto rows of the same height and grows, so no
+// button is cut; a divider does not open a row; wide again, it is one row.
+TEST_F(ToolBarTest, ANarrowStripWrapsOntoAnotherRowAndGrows) {
+    showActive();
+    EXPECT_EQ(strip->rowCount(), 1);
+    EXPECT_EQ(strip->minimumSizeHint().width(), SpeedButton::kDefaultWidth);
+    EXPECT_EQ(strip->sizeHint().width(), 1 + 65 + 8 + 65);
+    window->setMinimumWidth(0);
+    window->resize(70, 120);
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(strip->width(), 70);
+    EXPECT_EQ(strip->rowCount(), 2);
+    EXPECT_EQ(strip->height(), ToolBarStrip::kHeight + ToolBarStrip::kToolBarHeight);
+    auto* divider = strip->toolBar()->findChild<QWidget*>("Template_Separator2");
+    EXPECT_EQ(novo->geometry().topLeft(), QPoint(1, 2));
+    EXPECT_LT(divider->geometry().right(), 0);
+    EXPECT_EQ(sair->geometry(), QRect(0, 32, 65, 26));
+    EXPECT_EQ(strip->toolBar()->height(), 2 * ToolBarStrip::kToolBarHeight);
+    EXPECT_GE(edit->y(), strip->y() + strip->height());
+
+    window->resize(400, 120);
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(strip->rowCount(), 1);
+    EXPECT_EQ(strip->height(), ToolBarStrip::kHeight);
+    EXPECT_EQ(sair->x(), 1 + 65 + 8);
+    // A hidden button leaves no gap.
+    novo->hide();
+    EXPECT_EQ(sair->x(), 1 + 8);
+    novo->show();
+
+    // A divider after the last button that no longer fits opens no empty row.
+    strip->addDivider("Template_Separator3");
+    window->resize(1 + 65 + 8 + 65 + 4, 120);
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(strip->rowCount(), 1);
+    EXPECT_EQ(strip->height(), ToolBarStrip::kHeight);
+}
+
 TEST_F(ToolBarTest, AHiddenHintLeavesTheWindowsOwnTooltipAlone) {
     novo->setHint("Cria um novo registro");
     novo->setShowHint(true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
@@ -13,8 +14,10 @@
 #include <QTableView>
 #include <QWidget>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -86,6 +89,60 @@ TEST(Catalogue, SourcesHaveNoUnfinishedOrMissingEntry) {
     }
     EXPECT_EQ(sources["es"] - sources["en"], QSet<QString>());
     EXPECT_EQ(sources["en"] - sources["es"], QSet<QString>());
+}
+
+// A text put together with values is worded by the catalogue text with places that
+// matches it; the values keep their place and are never read as places.
+TEST(Catalogue, TextsWithValuesAreWordedByTheirPattern) {
+    const Catalogue& catalogue = moduleCatalogue();
+    struct Case {
+        QString portuguese;
+        Language language;
+        std::optional<QString> expected;
+    };
+    const std::vector<Case> cases = {
+        {"Deseja exportar a escala de abate de 15/12/2026 ?", Language::English,
+         "Do you want to export the slaughter schedule of 15/12/2026?"},
+        {"Deseja exportar a escala de abate de 15/12/2026 ?", Language::Spanish,
+         "¿Desea exportar la escala de faena del 15/12/2026?"},
+        // Several values, in the catalogue's order.
+        {"Ordem 5033, propriedade 7: CAR %2 inválido", Language::English,
+         "Order 5033, farm 7: CAR %2 inválido"},
+        // The longest fixed wording wins over a shorter one that also matches.
+        {"Autenticação falhou. Código: 401 Mensagem:  Erro desconhecido", Language::English,
+         "Authentication failed. Code: 401 Message: unknown error"},
+        {"Autenticação falhou. Código: 401 Mensagem: token vencido", Language::English,
+         "Authentication failed. Code: 401 Message: token vencido"},
+        {"Usuário: PLANEJADOR", Language::Spanish, "Usuario: PLANEJADOR"},
+        // A value never spans lines; a text the catalogue does not know is not worded.
+        {"Usuário: A\nB", Language::English, std::nullopt},
+        {"Fazenda Boa Vista 12", Language::English, std::nullopt},
+        {"Usuário: PLANEJADOR", Language::Portuguese, "Usuário: PLANEJADOR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.portuguese.toStdString());
+        EXPECT_EQ(catalogue.reword(c.language, c.portuguese), c.expected);
+    }
+}
+
+TEST(Catalogue, AMessageIsWordedWholeOrLineByLine) {
+    const Catalogue& catalogue = moduleCatalogue();
+    EXPECT_EQ(catalogue.message(Language::English,
+                                "Monitoramento não registrado:\nOrdem 1, propriedade 2: falhou\n"
+                                "Ordem 3, propriedade 4: Monitoramento não localizado!"),
+              "Monitoring not recorded:\nOrder 1, farm 2: falhou\nOrder 3, farm 4: "
+              "Monitoramento não localizado!");
+    // A bare carriage return separates lines as well, and stays as it was.
+    EXPECT_EQ(catalogue.message(Language::Spanish,
+                                "Não foi possível fechar a Escala de Abate porque houve falha na "
+                                "comunicação! Por favor, contacte o Setor de TI!\rAutenticação "
+                                "falhou: Socket Error"),
+              "¡No fue posible cerrar la escala de faena porque hubo una falla de comunicación! "
+              "Por favor, contacte al sector de TI.\rLa autenticación falló: Socket Error");
+    EXPECT_EQ(catalogue.message(Language::English, "linha 1\nlinha 2"), "linha 1\nlinha 2");
+    EXPECT_EQ(testing::untranslatedMessage("Monitoramento não registrado:\nlinha solta",
+                                           Language::English),
+              QStringList{"linha solta"});
 }
 
 TEST(Translations, MessageTextsByIdentifier) {
@@ -286,6 +343,48 @@ TEST_F(PlainWindow, TextsOutsidePropertiesGetTheWording) {
     EXPECT_EQ(model.shown("Espécie"), "Species");
     dispatcher.setActive(Language::Spanish);
     EXPECT_EQ(model.shown("Espécie"), "Especie");
+}
+
+// The items of a list the window fills are worded too; the code decides by their
+// Portuguese wording, which the list keeps; a list of data is left alone.
+TEST_F(PlainWindow, ListItemsAreWordedAndKeepTheirPortugueseWording) {
+    auto* operators = new QComboBox(window.get());
+    operators->addItems({"Iniciado", "Contendo", "="});
+    auto* names = new QComboBox(window.get());
+    names->addItem("Contendo");
+    markAsData(*names);
+    dispatcher.setActive(Language::English);
+    window->show();
+    EXPECT_EQ(operators->itemText(0), "Starts with");
+    EXPECT_EQ(operators->itemText(1), "Contains");
+    EXPECT_EQ(operators->itemText(2), "=");
+    EXPECT_EQ(itemSource(*operators, 1), "Contendo");
+    EXPECT_EQ(names->itemText(0), "Contendo");
+    const auto shown = testing::shownTexts(*window);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [](const auto& text) { return text.text == "Starts with"; }));
+    dispatcher.setActive(Language::Spanish);
+    EXPECT_EQ(operators->itemText(1), "Contiene");
+    EXPECT_EQ(itemSource(*operators, 1), "Contendo");
+    dispatcher.setActive(Language::Portuguese);
+    EXPECT_EQ(operators->itemText(0), "Iniciado");
+    // An item the code writes later is taken as Portuguese.
+    operators->setItemText(2, "Finalizado");
+    EXPECT_EQ(itemSource(*operators, 2), "Finalizado");
+}
+
+// A text the code writes while the window is open (a status) shows in its language.
+TEST_F(PlainWindow, ATextWrittenLaterShowsInTheWindowsLanguage) {
+    EXPECT_EQ(languageOf(*label), Language::Portuguese);
+    dispatcher.setActive(Language::English);
+    window->show();
+    EXPECT_EQ(languageOf(*label), Language::English);
+    showTranslatedText(*unknown, "text", "Página 2 de 5");
+    EXPECT_EQ(unknown->text(), "Page 2 of 5");
+    dispatcher.setActive(Language::Spanish);
+    EXPECT_EQ(unknown->text(), "Página 2 de 5");
+    dispatcher.setActive(Language::Portuguese);
+    EXPECT_EQ(unknown->text(), "Página 2 de 5");
 }
 
 TEST(Mnemonics, TwoCaptionsSharingALetterAreFound) {

@@ -4,6 +4,18 @@
     <context>
         <name>zentro</name>
         <message>
+            <source> ZENTRO - Sistemas Corporativos</source>
+            <translation> ZENTRO - Sistemas Corporativos</translation>
+        </message>
+        <message>
+            <source>%1 , Recurso não encontrado/não cadastrado</source>
+            <translation>%1 , resource not found/not registered</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 of %2</translation>
+        </message>
+        <message>
             <source>&amp;Adiciona</source>
             <translation>&amp;Adds</translation>
         </message>
@@ -64,6 +76,14 @@
             <translation>&amp;No</translation>
         </message>
         <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;PDF</source>
+            <translation>P&amp;DF</translation>
+        </message>
+        <message>
             <source>&amp;Pesquisa</source>
             <translation>&amp;Search</translation>
         </message>
@@ -84,12 +104,28 @@
             <translation>&amp;Table</translation>
         </message>
         <message>
+            <source>'%1' não é um valor inteiro válido</source>
+            <translation>'%1' is not a valid whole number</translation>
+        </message>
+        <message>
+            <source>'%1' não é uma data válida</source>
+            <translation>'%1' is not a valid date</translation>
+        </message>
+        <message>
             <source>.:: Advertência ::.</source>
             <translation>.:: Warning ::.</translation>
         </message>
         <message>
             <source>&lt;Inserir um Título&gt;</source>
             <translation>&lt;Insert a title&gt;</translation>
+        </message>
+        <message>
+            <source>A conexão do registro de integração da API ECOTRACE não foi informada.</source>
+            <translation>The connection for the ECOTRACE API integration log was not given.</translation>
+        </message>
+        <message>
+            <source>A CorvaneAPI não confirmou o recebimento (%1) e não informou o motivo.</source>
+            <translation>CorvaneAPI did not confirm the receipt (%1) and gave no reason.</translation>
         </message>
         <message>
             <source>A empresa da Ordem de Compra está com o parâmetro "Habilitado Exportação para União Européia" marcado.
@@ -110,12 +146,28 @@ The ORIGIN must be given in this case.</translation>
             <translation>The schedule is being changed at another workstation. Your changes are kept; save again in a moment.</translation>
         </message>
         <message>
+            <source>A fonte dos relatórios não foi encontrada: %1. Instale o pacote fonts-dejavu-core.</source>
+            <translation>The reports' font was not found: %1. Install the fonts-dejavu-core package.</translation>
+        </message>
+        <message>
             <source>A grade não está ligada a uma consulta.</source>
             <translation>The grid is not linked to a query.</translation>
         </message>
         <message>
             <source>A janela de detalhe não recebeu a tabela do registro.</source>
             <translation>The detail window did not receive the record's table.</translation>
+        </message>
+        <message>
+            <source>A porta "%1" da URL "%2" da API %3 (ZENTRO_MAT.INTEGRACAO_API, ID_INTEGRACAO_API %4) não é um número de porta. Por favor verifique o cadastro.</source>
+            <translation>The port "%1" of the URL "%2" of the %3 API (ZENTRO_MAT.INTEGRACAO_API, ID_INTEGRACAO_API %4) is not a port number. Please check the record.</translation>
+        </message>
+        <message>
+            <source>A tabela do registro não está ligada a um banco de dados</source>
+            <translation>The record's table is not linked to a database</translation>
+        </message>
+        <message>
+            <source>A tela de escala de abate não está disponível nesta versão.</source>
+            <translation>The slaughter schedule screen is not available in this version.</translation>
         </message>
         <message>
             <source>Abate Emergência</source>
@@ -134,6 +186,10 @@ The ORIGIN must be given in this case.</translation>
             <translation>Please wait</translation>
         </message>
         <message>
+            <source>Alerta</source>
+            <translation>Alert</translation>
+        </message>
+        <message>
             <source>Alocados para Abate</source>
             <translation>Allocated for Slaughter</translation>
         </message>
@@ -144,6 +200,10 @@ The ORIGIN must be given in this case.</translation>
         <message>
             <source>Altera o registro corrente</source>
             <translation>Edits the current record</translation>
+        </message>
+        <message>
+            <source>ATENÇAO: A Escala será fechada, mas a sequencia de número de lotes não será refeita porque já possui cabeças abatidas!</source>
+            <translation>ATTENTION: The schedule will be closed, but the lot number sequence will not be redone because heads have already been slaughtered!</translation>
         </message>
         <message>
             <source>Atenção</source>
@@ -178,6 +238,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Attention! Origin %1 is not allowed because purchase order %2 has a reception whose signature is not checked or whose documentation was refused.</translation>
         </message>
         <message>
+            <source>Atenção! Não é possível reabrir a Escala de Abate pois a mesma foi originada da API de Integração.</source>
+            <translation>Attention! The slaughter schedule cannot be reopened because it came from the integration API.</translation>
+        </message>
+        <message>
             <source>Atenção! O Número de Lote informado não corresponde ao número de lote informado no Recebimento de Gado! Os lotes informados no recebimento são: %1!</source>
             <translation>Attention! The lot number given does not match the lot number given at the cattle reception! The lots given at the reception are: %1!</translation>
         </message>
@@ -186,8 +250,52 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Attention! Operation not allowed: traced lots must have an origin.</translation>
         </message>
         <message>
+            <source>Atenção! URL não informada na API ECOTRACE</source>
+            <translation>Attention! No URL given for the ECOTRACE API</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: É necessário que os lotes de mesmo número fiquem na sequência! </source>
+            <translation>ATTENTION: Lots with the same number must stay in sequence! </translation>
+        </message>
+        <message>
             <source>Ativos</source>
             <translation>Active</translation>
+        </message>
+        <message>
+            <source>Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido</source>
+            <translation>Authentication failed. Code: %1 Message: unknown error</translation>
+        </message>
+        <message>
+            <source>Autenticação falhou. Código: %1 Mensagem: %2</source>
+            <translation>Authentication failed. Code: %1 Message: %2</translation>
+        </message>
+        <message>
+            <source>Autenticação falhou: %1</source>
+            <translation>Authentication failed: %1</translation>
+        </message>
+        <message>
+            <source>Autenticação falhou: resposta sem token: %1</source>
+            <translation>Authentication failed: answer without a token: %1</translation>
+        </message>
+        <message>
+            <source>Autenticação SMGEO - %1</source>
+            <translation>SMGEO authentication - %1</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Blocked</translation>
+        </message>
+        <message>
+            <source>Bois</source>
+            <translation>Steers</translation>
+        </message>
+        <message>
+            <source>BUBALINOS</source>
+            <translation>BUFFALOES</translation>
+        </message>
+        <message>
+            <source>Bubalinos</source>
+            <translation>Buffaloes</translation>
         </message>
         <message>
             <source>Campo</source>
@@ -202,12 +310,28 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Cancel</translation>
         </message>
         <message>
+            <source>Castrados</source>
+            <translation>Castrated</translation>
+        </message>
+        <message>
+            <source>Chegada</source>
+            <translation>Arrival</translation>
+        </message>
+        <message>
             <source>Comando não disponível nesta versão.</source>
             <translation>Command not available in this version.</translation>
         </message>
         <message>
             <source>Comunicando com %1...</source>
             <translation>Contacting %1...</translation>
+        </message>
+        <message>
+            <source>Comunicação cancelada pelo usuário.</source>
+            <translation>Communication cancelled by the user.</translation>
+        </message>
+        <message>
+            <source>Comunicação com a CorvaneAPI cancelada pelo usuário</source>
+            <translation>Communication with CorvaneAPI cancelled by the user</translation>
         </message>
         <message>
             <source>Confirmação</source>
@@ -226,12 +350,20 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Searches the start of the field</translation>
         </message>
         <message>
+            <source>Contendo</source>
+            <translation>Contains</translation>
+        </message>
+        <message>
             <source>Conteúdo</source>
             <translation>Contents</translation>
         </message>
         <message>
             <source>Copiar informações técnicas</source>
             <translation>Copy technical details</translation>
+        </message>
+        <message>
+            <source>CPF não Informado</source>
+            <translation>CPF not given</translation>
         </message>
         <message>
             <source>Cria um novo registro</source>
@@ -242,12 +374,36 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Selection Criteria</translation>
         </message>
         <message>
+            <source>Curral</source>
+            <translation>Pen</translation>
+        </message>
+        <message>
             <source>Dados alterados. Deseja gravar o registro?</source>
             <translation>Do you save record?</translation>
         </message>
         <message>
+            <source>Dados Insuficientes</source>
+            <translation>Insufficient data</translation>
+        </message>
+        <message>
             <source>Data</source>
             <translation>Date</translation>
+        </message>
+        <message>
+            <source>Data Abate: </source>
+            <translation>Slaughter Date: </translation>
+        </message>
+        <message>
+            <source>Data Abate: %1</source>
+            <translation>Slaughter Date: %1</translation>
+        </message>
+        <message>
+            <source>Data de abate inválida na resposta do código de barras: %1</source>
+            <translation>Invalid slaughter date in the barcode answer: %1</translation>
+        </message>
+        <message>
+            <source>Data de Abate:</source>
+            <translation>Slaughter Date:</translation>
         </message>
         <message>
             <source>Data do Abate</source>
@@ -258,16 +414,40 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Invalid slaughter date: enter the date only, as dd/mm/yyyy.</translation>
         </message>
         <message>
+            <source>Data do Abate:</source>
+            <translation>Slaughter Date:</translation>
+        </message>
+        <message>
+            <source>Data Inválida!</source>
+            <translation>Invalid date!</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Request Date</translation>
+        </message>
+        <message>
+            <source>Data/hora do servidor é muito diferente do computador local.</source>
+            <translation>The server's date/time is very different from the local computer's.</translation>
         </message>
         <message>
             <source>Date Abate</source>
             <translation>Slaughter Date</translation>
         </message>
         <message>
+            <source>Deseja desfazer o fechamento da escala de abate de %1 ?</source>
+            <translation>Do you want to undo the closing of the slaughter schedule of %1?</translation>
+        </message>
+        <message>
             <source>Deseja excluir registro?</source>
             <translation>Do you delete record?</translation>
+        </message>
+        <message>
+            <source>Deseja exportar a escala de abate de %1 ?</source>
+            <translation>Do you want to export the slaughter schedule of %1?</translation>
+        </message>
+        <message>
+            <source>Deseja fechar a escala de abate de %1 ?</source>
+            <translation>Do you want to close the slaughter schedule of %1?</translation>
         </message>
         <message>
             <source>Desmarcar Todos</source>
@@ -290,6 +470,26 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Expor&amp;t</translation>
         </message>
         <message>
+            <source>Ecotrace</source>
+            <translation>Ecotrace</translation>
+        </message>
+        <message>
+            <source>Em Aberto</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>Under review</translation>
+        </message>
+        <message>
+            <source>Emerg.</source>
+            <translation>Emerg.</translation>
+        </message>
+        <message>
+            <source>Emissão:</source>
+            <translation>Issued:</translation>
+        </message>
+        <message>
             <source>Empresa</source>
             <translation>Company</translation>
         </message>
@@ -300,6 +500,34 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Erro desconhecido.</source>
             <translation>Unknown error.</translation>
+        </message>
+        <message>
+            <source>Erro inesperado no módulo de escala de abate.</source>
+            <translation>Unexpected error in the slaughter schedule module.</translation>
+        </message>
+        <message>
+            <source>Erro na requisição%1</source>
+            <translation>Request error %1</translation>
+        </message>
+        <message>
+            <source>Erro no Critério de Seleção!</source>
+            <translation>Error in the selection criterion!</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>Filter error!</translation>
+        </message>
+        <message>
+            <source>Escala de Abate</source>
+            <translation>Slaughter Schedule</translation>
+        </message>
+        <message>
+            <source>Escala de Abate - Previsão</source>
+            <translation>Slaughter Schedule - Forecast</translation>
+        </message>
+        <message>
+            <source>Escala de Abate - Recebidas</source>
+            <translation>Slaughter Schedule - Received</translation>
         </message>
         <message>
             <source>Espécie</source>
@@ -342,6 +570,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Exports the data to INAC</translation>
         </message>
         <message>
+            <source>Falha na Execução</source>
+            <translation>Execution failed</translation>
+        </message>
+        <message>
             <source>Fec&amp;har</source>
             <translation>&amp;Close</translation>
         </message>
@@ -366,6 +598,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Closes the screen</translation>
         </message>
         <message>
+            <source>Femeas</source>
+            <translation>Females</translation>
+        </message>
+        <message>
             <source>Filtra os dados</source>
             <translation>Filters the data</translation>
         </message>
@@ -378,12 +614,24 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Filter on: the totals count the whole day</translation>
         </message>
         <message>
+            <source>Finalizado</source>
+            <translation>Ends with</translation>
+        </message>
+        <message>
             <source>Finalizado por</source>
             <translation>Ending with</translation>
         </message>
         <message>
+            <source>Formato válido : DD/MM/AAAA</source>
+            <translation>Valid format: DD/MM/YYYY</translation>
+        </message>
+        <message>
             <source>Fêmeas</source>
             <translation>Females</translation>
+        </message>
+        <message>
+            <source>Gerando o relatório...</source>
+            <translation>Building the report...</translation>
         </message>
         <message>
             <source>Gravar e fechar a tela</source>
@@ -394,8 +642,28 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Saves and inserts a record</translation>
         </message>
         <message>
+            <source>GTA</source>
+            <translation>GTA</translation>
+        </message>
+        <message>
+            <source>Hora</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Hora Abate</source>
+            <translation>Slaughter Time</translation>
+        </message>
+        <message>
+            <source>Imprime</source>
+            <translation>Print</translation>
+        </message>
+        <message>
             <source>Imprime relatório de conferência</source>
             <translation>Prints the checking report</translation>
+        </message>
+        <message>
+            <source>Imprimindo...</source>
+            <translation>Printing...</translation>
         </message>
         <message>
             <source>Imprimir o relatório</source>
@@ -415,11 +683,23 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         </message>
         <message>
             <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-            <translation>Choose one of the states, "Active" or "Inactive"!</translation>
+            <translation>Choose one of the states, "Ativo" or "Inativo"!</translation>
+        </message>
+        <message>
+            <source>Iniciado</source>
+            <translation>Starts with</translation>
         </message>
         <message>
             <source>Iniciado por</source>
             <translation>Starting with</translation>
+        </message>
+        <message>
+            <source>Inspetor da Rastreabilidade</source>
+            <translation>Traceability Inspector</translation>
+        </message>
+        <message>
+            <source>Inteiros</source>
+            <translation>Intact</translation>
         </message>
         <message>
             <source>Inverter Seleção</source>
@@ -428,6 +708,26 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Início:</source>
             <translation>Start:</translation>
+        </message>
+        <message>
+            <source>Ir para a página ...</source>
+            <translation>Go to page ...</translation>
+        </message>
+        <message>
+            <source>Ir para página ...</source>
+            <translation>Go to page ...</translation>
+        </message>
+        <message>
+            <source>JSON de Envio está vazio.</source>
+            <translation>The JSON to send is empty.</translation>
+        </message>
+        <message>
+            <source>Largura da Página</source>
+            <translation>Page Width</translation>
+        </message>
+        <message>
+            <source>Legenda:</source>
+            <translation>Key:</translation>
         </message>
         <message>
             <source>Liberado</source>
@@ -444,6 +744,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Linha Produção</source>
             <translation>Production Line</translation>
+        </message>
+        <message>
+            <source>Linha Produção: </source>
+            <translation>Production Line: </translation>
         </message>
         <message>
             <source>Listagem </source>
@@ -490,8 +794,28 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Monitoring</translation>
         </message>
         <message>
+            <source>Monitoramento não localizado!</source>
+            <translation>Monitoring not found!</translation>
+        </message>
+        <message>
             <source>Monitoramento não registrado:</source>
             <translation>Monitoring not recorded:</translation>
+        </message>
+        <message>
+            <source>Monitoramento Propriedade Rural - CAR não Informado</source>
+            <translation>Farm monitoring - CAR not given</translation>
+        </message>
+        <message>
+            <source>Não foi possível fechar a Escala de Abate porque houve falha na comunicação! Por favor, contacte o Setor de TI!</source>
+            <translation>The slaughter schedule could not be closed because communication failed! Please contact the IT department!</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1.</source>
+            <translation>The file %1 could not be saved.</translation>
+        </message>
+        <message>
+            <source>Não foi possível imprimir o relatório.</source>
+            <translation>The report could not be printed.</translation>
         </message>
         <message>
             <source>Não Liberado</source>
@@ -512,8 +836,16 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>The slaughter schedule module has no connection to the database.</translation>
         </message>
         <message>
+            <source>O módulo não foi iniciado.</source>
+            <translation>The module has not been started.</translation>
+        </message>
+        <message>
             <source>O registro não está em inclusão nem em alteração. Nada foi gravado.</source>
             <translation>The record is not being added or changed. Nothing was saved.</translation>
+        </message>
+        <message>
+            <source>O relatório %1 ainda não pode ser impresso nesta versão.</source>
+            <translation>Report %1 cannot be printed in this version yet.</translation>
         </message>
         <message>
             <source>O relatório de inconsistências ainda não está disponível nesta versão.</source>
@@ -524,16 +856,44 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>The listing report is not available.</translation>
         </message>
         <message>
+            <source>O relatório não tem páginas para gravar.</source>
+            <translation>The report has no pages to save.</translation>
+        </message>
+        <message>
+            <source>O Serviço (%1) falhou. Código: %2 Mensagem: %3</source>
+            <translation>The service (%1) failed. Code: %2 Message: %3</translation>
+        </message>
+        <message>
+            <source>O Serviço (%1) falhou. Código: %2 Mensagem: Erro desconhecido</source>
+            <translation>The service (%1) failed. Code: %2 Message: unknown error</translation>
+        </message>
+        <message>
             <source>O.C</source>
             <translation>P.O.</translation>
+        </message>
+        <message>
+            <source>Obs. Recebimento</source>
+            <translation>Reception Notes</translation>
+        </message>
+        <message>
+            <source>OBS:</source>
+            <translation>NOTE:</translation>
         </message>
         <message>
             <source>Observação</source>
             <translation>Remarks</translation>
         </message>
         <message>
+            <source>Observação:</source>
+            <translation>Remarks:</translation>
+        </message>
+        <message>
             <source>Observações</source>
             <translation>Remarks</translation>
+        </message>
+        <message>
+            <source>OC</source>
+            <translation>P.O.</translation>
         </message>
         <message>
             <source>OK</source>
@@ -552,6 +912,14 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Operation not allowed! Check that the owner and the farm are the same, or whether you are allocating traced and untraced cattle to the same lot!</translation>
         </message>
         <message>
+            <source>Operação realizada com sucesso!</source>
+            <translation>Operation completed successfully!</translation>
+        </message>
+        <message>
+            <source>Ordem %1, propriedade %2: %3</source>
+            <translation>Order %1, farm %2: %3</translation>
+        </message>
+        <message>
             <source>Ordem de Compra</source>
             <translation>Purchase Order</translation>
         </message>
@@ -560,8 +928,36 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Purchase order %1 not found in company %2!</translation>
         </message>
         <message>
+            <source>Ordem de Compra Integração não Informada!</source>
+            <translation>Integration purchase order not given!</translation>
+        </message>
+        <message>
+            <source>Ovinos</source>
+            <translation>Sheep</translation>
+        </message>
+        <message>
+            <source>Pag.: </source>
+            <translation>Page: </translation>
+        </message>
+        <message>
+            <source>Paginação</source>
+            <translation>Paging</translation>
+        </message>
+        <message>
+            <source>PDF (*.pdf)</source>
+            <translation>PDF (*.pdf)</translation>
+        </message>
+        <message>
             <source>Pecuarista</source>
             <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Pecuarista não encontrado para este domínio!</source>
+            <translation>Rancher not found for this domain!</translation>
+        </message>
+        <message>
+            <source>Pecuarista não localizado!</source>
+            <translation>Rancher not found!</translation>
         </message>
         <message>
             <source>Pecuarista OC</source>
@@ -580,16 +976,36 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Slaughter Period</translation>
         </message>
         <message>
+            <source>Peso Vivo</source>
+            <translation>Live Weight</translation>
+        </message>
+        <message>
             <source>Pesquisa </source>
             <translation>Search </translation>
+        </message>
+        <message>
+            <source>Porta de comunicação não detectada na url CorvaneAPI" Por favor verifique</source>
+            <translation>No communication port found in the CorvaneAPI URL. Please check</translation>
+        </message>
+        <message>
+            <source>Previsão</source>
+            <translation>Forecast</translation>
         </message>
         <message>
             <source>Previsão Início</source>
             <translation>Forecast Start</translation>
         </message>
         <message>
+            <source>Primeira página</source>
+            <translation>First page</translation>
+        </message>
+        <message>
             <source>Procedência</source>
             <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Propriedade não encontrada para o car %1! Por forvor verifique</source>
+            <translation>Farm not found for CAR %1! Please check</translation>
         </message>
         <message>
             <source>Propriedade Rual</source>
@@ -600,12 +1016,84 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Farm</translation>
         </message>
         <message>
+            <source>Propriedade Rural não encontrado para este domínio!</source>
+            <translation>Farm not found for this domain!</translation>
+        </message>
+        <message>
+            <source>Proprietário do Lote</source>
+            <translation>Lot Owner</translation>
+        </message>
+        <message>
             <source>Propriodade Rural</source>
             <translation>Farm</translation>
         </message>
         <message>
+            <source>Próxima página</source>
+            <translation>Next page</translation>
+        </message>
+        <message>
+            <source>Página %1 de %2</source>
+            <translation>Page %1 of %2</translation>
+        </message>
+        <message>
+            <source>Página anterior</source>
+            <translation>Previous page</translation>
+        </message>
+        <message>
+            <source>Página Inteira</source>
+            <translation>Whole Page</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Page:</translation>
+        </message>
+        <message>
+            <source>Qt Aba</source>
+            <translation>Slaug Qty</translation>
+        </message>
+        <message>
+            <source>Qt Prev</source>
+            <translation>Fcst Qty</translation>
+        </message>
+        <message>
+            <source>Qtde</source>
+            <translation>Qty</translation>
+        </message>
+        <message>
+            <source>Qtde Aba</source>
+            <translation>Slaug Qty</translation>
+        </message>
+        <message>
+            <source>Qtde Cabeças</source>
+            <translation>Head Count</translation>
+        </message>
+        <message>
+            <source>Qtde Prev</source>
+            <translation>Fcst Qty</translation>
+        </message>
+        <message>
             <source>Quantidade</source>
             <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Quantidade Cabeça / Valor</source>
+            <translation>Head Count / Value</translation>
+        </message>
+        <message>
+            <source>Quantidade Cabeça / Valor @</source>
+            <translation>Head Count / Value @</translation>
+        </message>
+        <message>
+            <source>R"B": Rastreados com Declaração Modelo B</source>
+            <translation>R"B": Traced with Form B declaration</translation>
+        </message>
+        <message>
+            <source>R*: Rastreados com desclassificação Pré-Abate</source>
+            <translation>R*: Traced, disqualified before slaughter</translation>
+        </message>
+        <message>
+            <source>R: Rastreados</source>
+            <translation>R: Traced</translation>
         </message>
         <message>
             <source>Rastreado</source>
@@ -616,12 +1104,68 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Reception</translation>
         </message>
         <message>
+            <source>Recurso %1 não parametrizado na CorvaneAPI! Por farvor verifique</source>
+            <translation>Resource %1 is not set up in CorvaneAPI! Please check</translation>
+        </message>
+        <message>
+            <source>Recurso %1 não parametrizado na CorvaneAPI! Por forvor verifique</source>
+            <translation>Resource %1 is not set up in CorvaneAPI! Please check</translation>
+        </message>
+        <message>
+            <source>Relatório de Escala de Abate</source>
+            <translation>Slaughter Schedule Report</translation>
+        </message>
+        <message>
+            <source>Respondida</source>
+            <translation>Answered</translation>
+        </message>
+        <message>
+            <source>Resposta do código de barras inválida: %1 não é um objeto JSON</source>
+            <translation>Invalid barcode answer: %1 is not a JSON object</translation>
+        </message>
+        <message>
+            <source>Resposta do código de barras sem o membro "msg"</source>
+            <translation>Barcode answer without the "msg" member</translation>
+        </message>
+        <message>
+            <source>Resumo do Abate</source>
+            <translation>Slaughter Summary</translation>
+        </message>
+        <message>
             <source>Retarda a Sequência de Abate do Lote Selecionado</source>
             <translation>Moves the selected lot later in the slaughter sequence</translation>
         </message>
         <message>
+            <source>Sair</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>Salvar como PDF</source>
+            <translation>Save as PDF</translation>
+        </message>
+        <message>
+            <source>Salvar o relatório em PDF</source>
+            <translation>Saves the report as PDF</translation>
+        </message>
+        <message>
             <source>Selecionar Todos</source>
             <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Selecione o tipo de relatório:</source>
+            <translation>Select the report type:</translation>
+        </message>
+        <message>
+            <source>Seq</source>
+            <translation>Seq</translation>
+        </message>
+        <message>
+            <source>Seq.</source>
+            <translation>Seq.</translation>
+        </message>
+        <message>
+            <source>Sequence %1 não existe!</source>
+            <translation>Sequence %1 does not exist!</translation>
         </message>
         <message>
             <source>Sequência</source>
@@ -636,6 +1180,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Code not registered or inactive!</translation>
         </message>
         <message>
+            <source>Socket Error - Servidor não Localizado</source>
+            <translation>Socket Error - server not found</translation>
+        </message>
+        <message>
             <source>Solicitar &amp;Monitoramento</source>
             <translation>Request &amp;Monitoring</translation>
         </message>
@@ -646,6 +1194,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Solicitação</source>
             <translation>Request</translation>
+        </message>
+        <message>
+            <source>Solicitação de monitoramento não aceita pelo serviço.</source>
+            <translation>Monitoring request not accepted by the service.</translation>
         </message>
         <message>
             <source>Status</source>
@@ -660,12 +1212,44 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>TAC Status</translation>
         </message>
         <message>
+            <source>Tamanho Normal</source>
+            <translation>Normal Size</translation>
+        </message>
+        <message>
+            <source>TOTAL</source>
+            <translation>TOTAL</translation>
+        </message>
+        <message>
             <source>Total</source>
             <translation>Total</translation>
         </message>
         <message>
+            <source>TOTAL BOVINO ABA:</source>
+            <translation>CATTLE SLAUGHTERED TOTAL:</translation>
+        </message>
+        <message>
+            <source>TOTAL BOVINO PREV:</source>
+            <translation>CATTLE FORECAST TOTAL:</translation>
+        </message>
+        <message>
+            <source>TOTAL BUBALINOS ABA:</source>
+            <translation>BUFFALO SLAUGHTERED TOTAL:</translation>
+        </message>
+        <message>
+            <source>TOTAL BUBALINOS PREV:</source>
+            <translation>BUFFALO FORECAST TOTAL:</translation>
+        </message>
+        <message>
             <source>Total de Gado</source>
             <translation>Total Cattle</translation>
+        </message>
+        <message>
+            <source>TOTAL OVINOS ABA:</source>
+            <translation>SHEEP SLAUGHTERED TOTAL:</translation>
+        </message>
+        <message>
+            <source>TOTAL OVINOS PREV:</source>
+            <translation>SHEEP FORECAST TOTAL:</translation>
         </message>
         <message>
             <source>Total Previsto</source>
@@ -674,6 +1258,18 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Total:</source>
             <translation>Total:</translation>
+        </message>
+        <message>
+            <source>Touros</source>
+            <translation>Bulls</translation>
+        </message>
+        <message>
+            <source>Transferência cancelada.</source>
+            <translation>Transfer cancelled.</translation>
+        </message>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Report Title</translation>
         </message>
         <message>
             <source>Usuário</source>
@@ -692,12 +1288,60 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>User is not allowed to add records.</translation>
         </message>
         <message>
+            <source>Usuário:</source>
+            <translation>User:</translation>
+        </message>
+        <message>
+            <source>Usuário: %1</source>
+            <translation>User: %1</translation>
+        </message>
+        <message>
+            <source>Vacas</source>
+            <translation>Cows</translation>
+        </message>
+        <message>
             <source>Valor</source>
             <translation>Value</translation>
         </message>
         <message>
+            <source>Visualização</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Vitelos F</source>
+            <translation>Calves F</translation>
+        </message>
+        <message>
+            <source>Vivas</source>
+            <translation>Live</translation>
+        </message>
+        <message>
+            <source>Vivos</source>
+            <translation>Live</translation>
+        </message>
+        <message>
+            <source>Vínculo não localizado para a propriedade CAR %1</source>
+            <translation>No link found for the farm with CAR %1</translation>
+        </message>
+        <message>
+            <source>Zentro - Sistemas Corporativos</source>
+            <translation>Zentro - Sistemas Corporativos</translation>
+        </message>
+        <message>
+            <source>Zentro - Sistemas Corporativos - RB</source>
+            <translation>Zentro - Sistemas Corporativos - RB</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
             <source>É necessário selecionar a Ordem de Compra!</source>
             <translation>You must select the purchase order!</translation>
+        </message>
+        <message>
+            <source>Última página</source>
+            <translation>Last page</translation>
         </message>
     </context>
 </TS>

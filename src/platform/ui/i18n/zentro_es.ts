@@ -4,6 +4,18 @@
     <context>
         <name>zentro</name>
         <message>
+            <source> ZENTRO - Sistemas Corporativos</source>
+            <translation> ZENTRO - Sistemas Corporativos</translation>
+        </message>
+        <message>
+            <source>%1 , Recurso não encontrado/não cadastrado</source>
+            <translation>%1 , recurso no encontrado/no registrado</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 de %2</translation>
+        </message>
+        <message>
             <source>&amp;Adiciona</source>
             <translation>&amp;Añade</translation>
         </message>
@@ -64,6 +76,14 @@
             <translation>&amp;No</translation>
         </message>
         <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>&amp;PDF</source>
+            <translation>&amp;PDF</translation>
+        </message>
+        <message>
             <source>&amp;Pesquisa</source>
             <translation>Bús&amp;queda</translation>
         </message>
@@ -84,12 +104,28 @@
             <translation>&amp;Tabla</translation>
         </message>
         <message>
+            <source>'%1' não é um valor inteiro válido</source>
+            <translation>'%1' no es un valor entero válido</translation>
+        </message>
+        <message>
+            <source>'%1' não é uma data válida</source>
+            <translation>'%1' no es una fecha válida</translation>
+        </message>
+        <message>
             <source>.:: Advertência ::.</source>
             <translation>.:: Advertencia ::.</translation>
         </message>
         <message>
             <source>&lt;Inserir um Título&gt;</source>
             <translation>&lt;Insertar un título&gt;</translation>
+        </message>
+        <message>
+            <source>A conexão do registro de integração da API ECOTRACE não foi informada.</source>
+            <translation>No se informó la conexión del registro de integración de la API ECOTRACE.</translation>
+        </message>
+        <message>
+            <source>A CorvaneAPI não confirmou o recebimento (%1) e não informou o motivo.</source>
+            <translation>CorvaneAPI no confirmó la recepción (%1) y no informó el motivo.</translation>
         </message>
         <message>
             <source>A empresa da Ordem de Compra está com o parâmetro "Habilitado Exportação para União Européia" marcado.
@@ -110,12 +146,28 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
             <translation>La escala está siendo modificada en otra estación de trabajo. Sus cambios se mantuvieron; grabe nuevamente en unos instantes.</translation>
         </message>
         <message>
+            <source>A fonte dos relatórios não foi encontrada: %1. Instale o pacote fonts-dejavu-core.</source>
+            <translation>No se encontró la fuente de los informes: %1. Instale el paquete fonts-dejavu-core.</translation>
+        </message>
+        <message>
             <source>A grade não está ligada a uma consulta.</source>
             <translation>La rejilla no está vinculada a una consulta.</translation>
         </message>
         <message>
             <source>A janela de detalhe não recebeu a tabela do registro.</source>
             <translation>La ventana de detalle no recibió la tabla del registro.</translation>
+        </message>
+        <message>
+            <source>A porta "%1" da URL "%2" da API %3 (ZENTRO_MAT.INTEGRACAO_API, ID_INTEGRACAO_API %4) não é um número de porta. Por favor verifique o cadastro.</source>
+            <translation>El puerto "%1" de la URL "%2" de la API %3 (ZENTRO_MAT.INTEGRACAO_API, ID_INTEGRACAO_API %4) no es un número de puerto. Por favor verifique el registro.</translation>
+        </message>
+        <message>
+            <source>A tabela do registro não está ligada a um banco de dados</source>
+            <translation>La tabla del registro no está vinculada a una base de datos</translation>
+        </message>
+        <message>
+            <source>A tela de escala de abate não está disponível nesta versão.</source>
+            <translation>La pantalla de escala de faena no está disponible en esta versión.</translation>
         </message>
         <message>
             <source>Abate Emergência</source>
@@ -134,6 +186,10 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
             <translation>Espere</translation>
         </message>
         <message>
+            <source>Alerta</source>
+            <translation>Alerta</translation>
+        </message>
+        <message>
             <source>Alocados para Abate</source>
             <translation>Asignados para faena</translation>
         </message>
@@ -144,6 +200,10 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
         <message>
             <source>Altera o registro corrente</source>
             <translation>Modifica el registro actual</translation>
+        </message>
+        <message>
+            <source>ATENÇAO: A Escala será fechada, mas a sequencia de número de lotes não será refeita porque já possui cabeças abatidas!</source>
+            <translation>ATENCIÓN: la escala será cerrada, pero la secuencia de números de lote no será rehecha porque ya tiene cabezas faenadas.</translation>
         </message>
         <message>
             <source>Atenção</source>
@@ -178,6 +238,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>¡Atención! No se permite informar la procedencia %1 pues la orden de compra %2 tiene una recepción sin conferencia de firma o con la documentación rechazada.</translation>
         </message>
         <message>
+            <source>Atenção! Não é possível reabrir a Escala de Abate pois a mesma foi originada da API de Integração.</source>
+            <translation>¡Atención! No es posible reabrir la escala de faena porque fue originada por la API de integración.</translation>
+        </message>
+        <message>
             <source>Atenção! O Número de Lote informado não corresponde ao número de lote informado no Recebimento de Gado! Os lotes informados no recebimento são: %1!</source>
             <translation>¡Atención! El número de lote informado no corresponde al número de lote informado en la recepción de ganado. Los lotes informados en la recepción son: %1!</translation>
         </message>
@@ -186,8 +250,52 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>¡Atención! Operación no permitida: para lotes rastreados es obligatorio informar la procedencia.</translation>
         </message>
         <message>
+            <source>Atenção! URL não informada na API ECOTRACE</source>
+            <translation>¡Atención! URL no informada en la API ECOTRACE</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: É necessário que os lotes de mesmo número fiquem na sequência! </source>
+            <translation>ATENCIÓN: ¡Los lotes del mismo número deben quedar en secuencia! </translation>
+        </message>
+        <message>
             <source>Ativos</source>
             <translation>Activos</translation>
+        </message>
+        <message>
+            <source>Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido</source>
+            <translation>La autenticación falló. Código: %1 Mensaje: error desconocido</translation>
+        </message>
+        <message>
+            <source>Autenticação falhou. Código: %1 Mensagem: %2</source>
+            <translation>La autenticación falló. Código: %1 Mensaje: %2</translation>
+        </message>
+        <message>
+            <source>Autenticação falhou: %1</source>
+            <translation>La autenticación falló: %1</translation>
+        </message>
+        <message>
+            <source>Autenticação falhou: resposta sem token: %1</source>
+            <translation>La autenticación falló: respuesta sin token: %1</translation>
+        </message>
+        <message>
+            <source>Autenticação SMGEO - %1</source>
+            <translation>Autenticación SMGEO - %1</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Bloqueado</translation>
+        </message>
+        <message>
+            <source>Bois</source>
+            <translation>Bueyes</translation>
+        </message>
+        <message>
+            <source>BUBALINOS</source>
+            <translation>BUBALINOS</translation>
+        </message>
+        <message>
+            <source>Bubalinos</source>
+            <translation>Bubalinos</translation>
         </message>
         <message>
             <source>Campo</source>
@@ -202,12 +310,28 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Cancelar</translation>
         </message>
         <message>
+            <source>Castrados</source>
+            <translation>Castrados</translation>
+        </message>
+        <message>
+            <source>Chegada</source>
+            <translation>Llegada</translation>
+        </message>
+        <message>
             <source>Comando não disponível nesta versão.</source>
             <translation>Comando no disponible en esta versión.</translation>
         </message>
         <message>
             <source>Comunicando com %1...</source>
             <translation>Comunicando con %1...</translation>
+        </message>
+        <message>
+            <source>Comunicação cancelada pelo usuário.</source>
+            <translation>Comunicación cancelada por el usuario.</translation>
+        </message>
+        <message>
+            <source>Comunicação com a CorvaneAPI cancelada pelo usuário</source>
+            <translation>Comunicación con CorvaneAPI cancelada por el usuario</translation>
         </message>
         <message>
             <source>Confirmação</source>
@@ -226,12 +350,20 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Considera el inicio del campo para la búsqueda</translation>
         </message>
         <message>
+            <source>Contendo</source>
+            <translation>Contiene</translation>
+        </message>
+        <message>
             <source>Conteúdo</source>
             <translation>Contenido</translation>
         </message>
         <message>
             <source>Copiar informações técnicas</source>
             <translation>Copiar información técnica</translation>
+        </message>
+        <message>
+            <source>CPF não Informado</source>
+            <translation>CPF no informado</translation>
         </message>
         <message>
             <source>Cria um novo registro</source>
@@ -242,12 +374,36 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Criterio de selección</translation>
         </message>
         <message>
+            <source>Curral</source>
+            <translation>Corral</translation>
+        </message>
+        <message>
             <source>Dados alterados. Deseja gravar o registro?</source>
             <translation>Desea gravar el registro?</translation>
         </message>
         <message>
+            <source>Dados Insuficientes</source>
+            <translation>Datos insuficientes</translation>
+        </message>
+        <message>
             <source>Data</source>
             <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Data Abate: </source>
+            <translation>Fecha faena: </translation>
+        </message>
+        <message>
+            <source>Data Abate: %1</source>
+            <translation>Fecha faena: %1</translation>
+        </message>
+        <message>
+            <source>Data de abate inválida na resposta do código de barras: %1</source>
+            <translation>Fecha de faena no válida en la respuesta del código de barras: %1</translation>
+        </message>
+        <message>
+            <source>Data de Abate:</source>
+            <translation>Fecha de faena:</translation>
         </message>
         <message>
             <source>Data do Abate</source>
@@ -258,16 +414,40 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Fecha de faena inválida: informe solo la fecha, en el formato dd/mm/aaaa.</translation>
         </message>
         <message>
+            <source>Data do Abate:</source>
+            <translation>Fecha de faena:</translation>
+        </message>
+        <message>
+            <source>Data Inválida!</source>
+            <translation>¡Fecha no válida!</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Fecha solicitud</translation>
+        </message>
+        <message>
+            <source>Data/hora do servidor é muito diferente do computador local.</source>
+            <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
         </message>
         <message>
             <source>Date Abate</source>
             <translation>Fecha de faena</translation>
         </message>
         <message>
+            <source>Deseja desfazer o fechamento da escala de abate de %1 ?</source>
+            <translation>¿Desea deshacer el cierre de la escala de faena del %1?</translation>
+        </message>
+        <message>
             <source>Deseja excluir registro?</source>
             <translation>Desea borrar el registro?</translation>
+        </message>
+        <message>
+            <source>Deseja exportar a escala de abate de %1 ?</source>
+            <translation>¿Desea exportar la escala de faena del %1?</translation>
+        </message>
+        <message>
+            <source>Deseja fechar a escala de abate de %1 ?</source>
+            <translation>¿Desea cerrar la escala de faena del %1?</translation>
         </message>
         <message>
             <source>Desmarcar Todos</source>
@@ -290,6 +470,26 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>E&amp;xportar</translation>
         </message>
         <message>
+            <source>Ecotrace</source>
+            <translation>Ecotrace</translation>
+        </message>
+        <message>
+            <source>Em Aberto</source>
+            <translation>Abierto</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>En análisis</translation>
+        </message>
+        <message>
+            <source>Emerg.</source>
+            <translation>Emerg.</translation>
+        </message>
+        <message>
+            <source>Emissão:</source>
+            <translation>Emisión:</translation>
+        </message>
+        <message>
             <source>Empresa</source>
             <translation>Empresa</translation>
         </message>
@@ -300,6 +500,34 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Erro desconhecido.</source>
             <translation>Error desconocido.</translation>
+        </message>
+        <message>
+            <source>Erro inesperado no módulo de escala de abate.</source>
+            <translation>Error inesperado en el módulo de escala de faena.</translation>
+        </message>
+        <message>
+            <source>Erro na requisição%1</source>
+            <translation>Error en la solicitud %1</translation>
+        </message>
+        <message>
+            <source>Erro no Critério de Seleção!</source>
+            <translation>¡Error en el criterio de selección!</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>¡Error en el filtro!</translation>
+        </message>
+        <message>
+            <source>Escala de Abate</source>
+            <translation>Escala de faena</translation>
+        </message>
+        <message>
+            <source>Escala de Abate - Previsão</source>
+            <translation>Escala de faena - Previsión</translation>
+        </message>
+        <message>
+            <source>Escala de Abate - Recebidas</source>
+            <translation>Escala de faena - Recibidas</translation>
         </message>
         <message>
             <source>Espécie</source>
@@ -342,6 +570,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Exporta los datos al INAC</translation>
         </message>
         <message>
+            <source>Falha na Execução</source>
+            <translation>Falla en la ejecución</translation>
+        </message>
+        <message>
             <source>Fec&amp;har</source>
             <translation>Ce&amp;rrar</translation>
         </message>
@@ -366,6 +598,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Cierra la pantalla</translation>
         </message>
         <message>
+            <source>Femeas</source>
+            <translation>Hembras</translation>
+        </message>
+        <message>
             <source>Filtra os dados</source>
             <translation>Filtra los datos</translation>
         </message>
@@ -378,12 +614,24 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Filtro activo: los totales cuentan el día entero</translation>
         </message>
         <message>
+            <source>Finalizado</source>
+            <translation>Finalizado</translation>
+        </message>
+        <message>
             <source>Finalizado por</source>
             <translation>Terminado por</translation>
         </message>
         <message>
+            <source>Formato válido : DD/MM/AAAA</source>
+            <translation>Formato válido: DD/MM/AAAA</translation>
+        </message>
+        <message>
             <source>Fêmeas</source>
             <translation>Hembras</translation>
+        </message>
+        <message>
+            <source>Gerando o relatório...</source>
+            <translation>Generando el informe...</translation>
         </message>
         <message>
             <source>Gravar e fechar a tela</source>
@@ -394,8 +642,28 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Guarda e inserta un registro</translation>
         </message>
         <message>
+            <source>GTA</source>
+            <translation>GTA</translation>
+        </message>
+        <message>
+            <source>Hora</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>Hora Abate</source>
+            <translation>Hora faena</translation>
+        </message>
+        <message>
+            <source>Imprime</source>
+            <translation>Imprime</translation>
+        </message>
+        <message>
             <source>Imprime relatório de conferência</source>
             <translation>Imprime el informe de conferencia</translation>
+        </message>
+        <message>
+            <source>Imprimindo...</source>
+            <translation>Imprimiendo...</translation>
         </message>
         <message>
             <source>Imprimir o relatório</source>
@@ -415,11 +683,23 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         </message>
         <message>
             <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-            <translation>Informe una de las situaciones, "Activo" o "Inactivo" !</translation>
+            <translation>¡Informe una de las situaciones, "Ativo" o "Inativo"!</translation>
+        </message>
+        <message>
+            <source>Iniciado</source>
+            <translation>Iniciado</translation>
         </message>
         <message>
             <source>Iniciado por</source>
             <translation>Iniciado por</translation>
+        </message>
+        <message>
+            <source>Inspetor da Rastreabilidade</source>
+            <translation>Inspector de trazabilidad</translation>
+        </message>
+        <message>
+            <source>Inteiros</source>
+            <translation>Enteros</translation>
         </message>
         <message>
             <source>Inverter Seleção</source>
@@ -428,6 +708,26 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Início:</source>
             <translation>Inicio:</translation>
+        </message>
+        <message>
+            <source>Ir para a página ...</source>
+            <translation>Ir a la página ...</translation>
+        </message>
+        <message>
+            <source>Ir para página ...</source>
+            <translation>Ir a página ...</translation>
+        </message>
+        <message>
+            <source>JSON de Envio está vazio.</source>
+            <translation>El JSON de envío está vacío.</translation>
+        </message>
+        <message>
+            <source>Largura da Página</source>
+            <translation>Ancho de la página</translation>
+        </message>
+        <message>
+            <source>Legenda:</source>
+            <translation>Leyenda:</translation>
         </message>
         <message>
             <source>Liberado</source>
@@ -444,6 +744,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Linha Produção</source>
             <translation>Línea producción</translation>
+        </message>
+        <message>
+            <source>Linha Produção: </source>
+            <translation>Línea de producción: </translation>
         </message>
         <message>
             <source>Listagem </source>
@@ -490,8 +794,28 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Monitoreo</translation>
         </message>
         <message>
+            <source>Monitoramento não localizado!</source>
+            <translation>¡Monitoreo no encontrado!</translation>
+        </message>
+        <message>
             <source>Monitoramento não registrado:</source>
             <translation>Monitoreo no registrado:</translation>
+        </message>
+        <message>
+            <source>Monitoramento Propriedade Rural - CAR não Informado</source>
+            <translation>Monitoreo de propiedad rural - CAR no informado</translation>
+        </message>
+        <message>
+            <source>Não foi possível fechar a Escala de Abate porque houve falha na comunicação! Por favor, contacte o Setor de TI!</source>
+            <translation>¡No fue posible cerrar la escala de faena porque hubo una falla de comunicación! Por favor, contacte al sector de TI.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1.</source>
+            <translation>No fue posible guardar el archivo %1.</translation>
+        </message>
+        <message>
+            <source>Não foi possível imprimir o relatório.</source>
+            <translation>No fue posible imprimir el informe.</translation>
         </message>
         <message>
             <source>Não Liberado</source>
@@ -512,8 +836,16 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>El módulo de escala de faena no tiene conexión con la base de datos.</translation>
         </message>
         <message>
+            <source>O módulo não foi iniciado.</source>
+            <translation>El módulo no fue iniciado.</translation>
+        </message>
+        <message>
             <source>O registro não está em inclusão nem em alteração. Nada foi gravado.</source>
             <translation>El registro no está en inclusión ni en modificación. No se grabó nada.</translation>
+        </message>
+        <message>
+            <source>O relatório %1 ainda não pode ser impresso nesta versão.</source>
+            <translation>El informe %1 todavía no puede imprimirse en esta versión.</translation>
         </message>
         <message>
             <source>O relatório de inconsistências ainda não está disponível nesta versão.</source>
@@ -524,16 +856,44 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>El informe de listado no está disponible.</translation>
         </message>
         <message>
+            <source>O relatório não tem páginas para gravar.</source>
+            <translation>El informe no tiene páginas para guardar.</translation>
+        </message>
+        <message>
+            <source>O Serviço (%1) falhou. Código: %2 Mensagem: %3</source>
+            <translation>El servicio (%1) falló. Código: %2 Mensaje: %3</translation>
+        </message>
+        <message>
+            <source>O Serviço (%1) falhou. Código: %2 Mensagem: Erro desconhecido</source>
+            <translation>El servicio (%1) falló. Código: %2 Mensaje: error desconocido</translation>
+        </message>
+        <message>
             <source>O.C</source>
             <translation>O.C</translation>
+        </message>
+        <message>
+            <source>Obs. Recebimento</source>
+            <translation>Obs. recepción</translation>
+        </message>
+        <message>
+            <source>OBS:</source>
+            <translation>OBS.:</translation>
         </message>
         <message>
             <source>Observação</source>
             <translation>Observación</translation>
         </message>
         <message>
+            <source>Observação:</source>
+            <translation>Observación:</translation>
+        </message>
+        <message>
             <source>Observações</source>
             <translation>Observaciones</translation>
+        </message>
+        <message>
+            <source>OC</source>
+            <translation>OC</translation>
         </message>
         <message>
             <source>OK</source>
@@ -552,6 +912,14 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>¡Operación no permitida! Verifique si el propietario y la propiedad rural son los mismos, o si intenta asignar ganado rastreado y no rastreado en el mismo lote.</translation>
         </message>
         <message>
+            <source>Operação realizada com sucesso!</source>
+            <translation>¡Operación realizada con éxito!</translation>
+        </message>
+        <message>
+            <source>Ordem %1, propriedade %2: %3</source>
+            <translation>Orden %1, propiedad %2: %3</translation>
+        </message>
+        <message>
             <source>Ordem de Compra</source>
             <translation>Orden de compra</translation>
         </message>
@@ -560,8 +928,36 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>¡Orden de compra %1 no encontrada en la empresa %2!</translation>
         </message>
         <message>
+            <source>Ordem de Compra Integração não Informada!</source>
+            <translation>¡Orden de compra de integración no informada!</translation>
+        </message>
+        <message>
+            <source>Ovinos</source>
+            <translation>Ovinos</translation>
+        </message>
+        <message>
+            <source>Pag.: </source>
+            <translation>Pág.: </translation>
+        </message>
+        <message>
+            <source>Paginação</source>
+            <translation>Paginación</translation>
+        </message>
+        <message>
+            <source>PDF (*.pdf)</source>
+            <translation>PDF (*.pdf)</translation>
+        </message>
+        <message>
             <source>Pecuarista</source>
             <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Pecuarista não encontrado para este domínio!</source>
+            <translation>¡Ganadero no encontrado para este dominio!</translation>
+        </message>
+        <message>
+            <source>Pecuarista não localizado!</source>
+            <translation>¡Ganadero no encontrado!</translation>
         </message>
         <message>
             <source>Pecuarista OC</source>
@@ -580,16 +976,36 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Período de faena</translation>
         </message>
         <message>
+            <source>Peso Vivo</source>
+            <translation>Peso vivo</translation>
+        </message>
+        <message>
             <source>Pesquisa </source>
             <translation>Búsqueda </translation>
+        </message>
+        <message>
+            <source>Porta de comunicação não detectada na url CorvaneAPI" Por favor verifique</source>
+            <translation>Puerto de comunicación no detectado en la URL de CorvaneAPI. Por favor verifique</translation>
+        </message>
+        <message>
+            <source>Previsão</source>
+            <translation>Previsión</translation>
         </message>
         <message>
             <source>Previsão Início</source>
             <translation>Inicio previsto</translation>
         </message>
         <message>
+            <source>Primeira página</source>
+            <translation>Primera página</translation>
+        </message>
+        <message>
             <source>Procedência</source>
             <translation>Procedencia</translation>
+        </message>
+        <message>
+            <source>Propriedade não encontrada para o car %1! Por forvor verifique</source>
+            <translation>¡Propiedad no encontrada para el CAR %1! Por favor verifique</translation>
         </message>
         <message>
             <source>Propriedade Rual</source>
@@ -600,12 +1016,84 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Propiedad rural</translation>
         </message>
         <message>
+            <source>Propriedade Rural não encontrado para este domínio!</source>
+            <translation>¡Propiedad rural no encontrada para este dominio!</translation>
+        </message>
+        <message>
+            <source>Proprietário do Lote</source>
+            <translation>Propietario del lote</translation>
+        </message>
+        <message>
             <source>Propriodade Rural</source>
             <translation>Propiedad rural</translation>
         </message>
         <message>
+            <source>Próxima página</source>
+            <translation>Página siguiente</translation>
+        </message>
+        <message>
+            <source>Página %1 de %2</source>
+            <translation>Página %1 de %2</translation>
+        </message>
+        <message>
+            <source>Página anterior</source>
+            <translation>Página anterior</translation>
+        </message>
+        <message>
+            <source>Página Inteira</source>
+            <translation>Página entera</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Página:</translation>
+        </message>
+        <message>
+            <source>Qt Aba</source>
+            <translation>Ct Fae</translation>
+        </message>
+        <message>
+            <source>Qt Prev</source>
+            <translation>Ct Prev</translation>
+        </message>
+        <message>
+            <source>Qtde</source>
+            <translation>Cant</translation>
+        </message>
+        <message>
+            <source>Qtde Aba</source>
+            <translation>Cant Fae</translation>
+        </message>
+        <message>
+            <source>Qtde Cabeças</source>
+            <translation>Cant. cabezas</translation>
+        </message>
+        <message>
+            <source>Qtde Prev</source>
+            <translation>Cant Prev</translation>
+        </message>
+        <message>
             <source>Quantidade</source>
             <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Quantidade Cabeça / Valor</source>
+            <translation>Cantidad cabezas / Valor</translation>
+        </message>
+        <message>
+            <source>Quantidade Cabeça / Valor @</source>
+            <translation>Cantidad cabezas / Valor @</translation>
+        </message>
+        <message>
+            <source>R"B": Rastreados com Declaração Modelo B</source>
+            <translation>R"B": Rastreados con declaración modelo B</translation>
+        </message>
+        <message>
+            <source>R*: Rastreados com desclassificação Pré-Abate</source>
+            <translation>R*: Rastreados con descalificación antes de la faena</translation>
+        </message>
+        <message>
+            <source>R: Rastreados</source>
+            <translation>R: Rastreados</translation>
         </message>
         <message>
             <source>Rastreado</source>
@@ -616,12 +1104,68 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Recepción</translation>
         </message>
         <message>
+            <source>Recurso %1 não parametrizado na CorvaneAPI! Por farvor verifique</source>
+            <translation>¡Recurso %1 no configurado en CorvaneAPI! Por favor verifique</translation>
+        </message>
+        <message>
+            <source>Recurso %1 não parametrizado na CorvaneAPI! Por forvor verifique</source>
+            <translation>¡Recurso %1 no configurado en CorvaneAPI! Por favor verifique</translation>
+        </message>
+        <message>
+            <source>Relatório de Escala de Abate</source>
+            <translation>Informe de escala de faena</translation>
+        </message>
+        <message>
+            <source>Respondida</source>
+            <translation>Respondida</translation>
+        </message>
+        <message>
+            <source>Resposta do código de barras inválida: %1 não é um objeto JSON</source>
+            <translation>Respuesta del código de barras no válida: %1 no es un objeto JSON</translation>
+        </message>
+        <message>
+            <source>Resposta do código de barras sem o membro "msg"</source>
+            <translation>Respuesta del código de barras sin el miembro "msg"</translation>
+        </message>
+        <message>
+            <source>Resumo do Abate</source>
+            <translation>Resumen de la faena</translation>
+        </message>
+        <message>
             <source>Retarda a Sequência de Abate do Lote Selecionado</source>
             <translation>Retrasa la secuencia de faena del lote seleccionado</translation>
         </message>
         <message>
+            <source>Sair</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Salvar como PDF</source>
+            <translation>Guardar como PDF</translation>
+        </message>
+        <message>
+            <source>Salvar o relatório em PDF</source>
+            <translation>Guarda el informe en PDF</translation>
+        </message>
+        <message>
             <source>Selecionar Todos</source>
             <translation>Seleccionar todos</translation>
+        </message>
+        <message>
+            <source>Selecione o tipo de relatório:</source>
+            <translation>Seleccione el tipo de informe:</translation>
+        </message>
+        <message>
+            <source>Seq</source>
+            <translation>Sec</translation>
+        </message>
+        <message>
+            <source>Seq.</source>
+            <translation>Sec.</translation>
+        </message>
+        <message>
+            <source>Sequence %1 não existe!</source>
+            <translation>¡La secuencia %1 no existe!</translation>
         </message>
         <message>
             <source>Sequência</source>
@@ -636,6 +1180,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>¡Sigla no registrada o inactiva!</translation>
         </message>
         <message>
+            <source>Socket Error - Servidor não Localizado</source>
+            <translation>Socket Error - servidor no encontrado</translation>
+        </message>
+        <message>
             <source>Solicitar &amp;Monitoramento</source>
             <translation>Solicitar &amp;Monitoreo</translation>
         </message>
@@ -646,6 +1194,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Solicitação</source>
             <translation>Solicitud</translation>
+        </message>
+        <message>
+            <source>Solicitação de monitoramento não aceita pelo serviço.</source>
+            <translation>Solicitud de monitoreo no aceptada por el servicio.</translation>
         </message>
         <message>
             <source>Status</source>
@@ -660,12 +1212,44 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Estado TAC</translation>
         </message>
         <message>
+            <source>Tamanho Normal</source>
+            <translation>Tamaño normal</translation>
+        </message>
+        <message>
+            <source>TOTAL</source>
+            <translation>TOTAL</translation>
+        </message>
+        <message>
             <source>Total</source>
             <translation>Total</translation>
         </message>
         <message>
+            <source>TOTAL BOVINO ABA:</source>
+            <translation>TOTAL BOVINO FAE:</translation>
+        </message>
+        <message>
+            <source>TOTAL BOVINO PREV:</source>
+            <translation>TOTAL BOVINO PREV:</translation>
+        </message>
+        <message>
+            <source>TOTAL BUBALINOS ABA:</source>
+            <translation>TOTAL BUBALINOS FAE:</translation>
+        </message>
+        <message>
+            <source>TOTAL BUBALINOS PREV:</source>
+            <translation>TOTAL BUBALINOS PREV:</translation>
+        </message>
+        <message>
             <source>Total de Gado</source>
             <translation>Total de ganado</translation>
+        </message>
+        <message>
+            <source>TOTAL OVINOS ABA:</source>
+            <translation>TOTAL OVINOS FAE:</translation>
+        </message>
+        <message>
+            <source>TOTAL OVINOS PREV:</source>
+            <translation>TOTAL OVINOS PREV:</translation>
         </message>
         <message>
             <source>Total Previsto</source>
@@ -674,6 +1258,18 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Total:</source>
             <translation>Total:</translation>
+        </message>
+        <message>
+            <source>Touros</source>
+            <translation>Toros</translation>
+        </message>
+        <message>
+            <source>Transferência cancelada.</source>
+            <translation>Transferencia cancelada.</translation>
+        </message>
+        <message>
+            <source>Título do Relatório</source>
+            <translation>Título del informe</translation>
         </message>
         <message>
             <source>Usuário</source>
@@ -692,12 +1288,60 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Usuario sin permiso para añadir registros.</translation>
         </message>
         <message>
+            <source>Usuário:</source>
+            <translation>Usuario:</translation>
+        </message>
+        <message>
+            <source>Usuário: %1</source>
+            <translation>Usuario: %1</translation>
+        </message>
+        <message>
+            <source>Vacas</source>
+            <translation>Vacas</translation>
+        </message>
+        <message>
             <source>Valor</source>
             <translation>Valor</translation>
         </message>
         <message>
+            <source>Visualização</source>
+            <translation>Vista previa</translation>
+        </message>
+        <message>
+            <source>Vitelos F</source>
+            <translation>Terneros F</translation>
+        </message>
+        <message>
+            <source>Vivas</source>
+            <translation>Vivas</translation>
+        </message>
+        <message>
+            <source>Vivos</source>
+            <translation>Vivos</translation>
+        </message>
+        <message>
+            <source>Vínculo não localizado para a propriedade CAR %1</source>
+            <translation>Vínculo no encontrado para la propiedad CAR %1</translation>
+        </message>
+        <message>
+            <source>Zentro - Sistemas Corporativos</source>
+            <translation>Zentro - Sistemas Corporativos</translation>
+        </message>
+        <message>
+            <source>Zentro - Sistemas Corporativos - RB</source>
+            <translation>Zentro - Sistemas Corporativos - RB</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
             <source>É necessário selecionar a Ordem de Compra!</source>
             <translation>¡Es necesario seleccionar la orden de compra!</translation>
+        </message>
+        <message>
+            <source>Última página</source>
+            <translation>Última página</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
@@ -64,6 +65,17 @@ void addProperties(const QObject& object, std::vector<ShownText>& out) {
     }
 }
 
+void addItems(const QComboBox& combo, std::vector<ShownText>& out) {
+    if (isData(combo) || combo.isEditable() || inCalendar(combo)) {
+        return;
+    }
+    for (int i = 0; i < combo.count(); ++i) {
+        if (hasLetter(combo.itemText(i))) {
+            out.push_back({pathOf(combo) + QStringLiteral(".item"), combo.itemText(i)});
+        }
+    }
+}
+
 void addColumnTitles(const QTableView& view, std::vector<ShownText>& out) {
     // A grid the window keeps hidden for good shows no titles.
     const QAbstractItemModel* model = view.model();
@@ -94,6 +106,9 @@ std::vector<ShownText> shownTexts(QWidget& window) {
         if (auto* view = qobject_cast<QTableView*>(part)) {
             addColumnTitles(*view, texts);
         }
+        if (auto* combo = qobject_cast<QComboBox*>(part)) {
+            addItems(*combo, texts);
+        }
     }
     return texts;
 }
@@ -101,8 +116,35 @@ std::vector<ShownText> shownTexts(QWidget& window) {
 QStringList untranslated(const std::vector<ShownText>& texts, Language language) {
     QStringList missing;
     for (const ShownText& shown : texts) {
-        if (!moduleCatalogue().find(language, shown.text)) {
+        if (!moduleCatalogue().reword(language, shown.text)) {
             missing << shown.where + QStringLiteral(": ") + shown.text;
+        }
+    }
+    missing.removeDuplicates();
+    return missing;
+}
+
+QStringList untranslatedMessage(const QString& message, Language language) {
+    if (moduleCatalogue().reword(language, message)) {
+        return {};
+    }
+    QStringList missing;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& line : message.split(lineBreak)) {
+        if (hasLetter(line) && !moduleCatalogue().reword(language, line)) {
+            missing << line;
+        }
+    }
+    return missing;
+}
+
+QStringList unwordedMessages(const std::vector<QString>& messages) {
+    QStringList missing;
+    for (Language language : {Language::Spanish, Language::English}) {
+        for (const QString& message : messages) {
+            for (const QString& line : untranslatedMessage(message, language)) {
+                missing << QString::number(languageIndex(language)) + QStringLiteral(": ") + line;
+            }
         }
     }
     missing.removeDuplicates();
