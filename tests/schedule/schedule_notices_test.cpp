@@ -8,6 +8,7 @@
 
 #include "LogoLiteral.h"
 #include "PdfText.h"
+#include "ReportTestSupport.h"
 #include "ScheduleWorld.h"
 #include "platform/report/PageOutput.h"
 #include "platform/report/ReportLayout.h"
@@ -25,11 +26,7 @@ enum EspecieComunicado : long long { kBoiBi = 7, kBufalo = 8, kBufala = 9 };
 class EscalaComunicados : public ::testing::Test {
   protected:
     EscalaComunicados() {
-        ui::testing::testApplication();
-        world.addCompany({});
-        world.exec(
-            "UPDATE ZENTRO_PEC.PARAMETROS SET IMPRIME_SOMENTE_LOTE_INTEGRAL = 0, "
-            "FECHAMENTO_ESCALA_ABATE = 0");
+        preparaEmpresaQueImprimeTudo(world);
         // The group's letter case does not matter; the species' description does.
         world.exec(
             "INSERT INTO ZENTRO_PEC.GRUPO_ESPECIE (ID_GRUPO_ESPECIE, DESCRICAO) VALUES"
@@ -248,25 +245,10 @@ TEST_F(EscalaComunicados, EveryPrintedFieldExistsInItsDataset) {
     for (R relatorio : {R::ppRelEscAbate_LB, R::ppRelEscAbate_LC, R::ppRelEscAbate_LE}) {
         auto print = printing();
         report::Report& report = print->prepara(relatorio);
-        std::set<QString> printed;
-        for (const auto& band : report.bands()) {
-            for (const report::Printable& p : band->printables()) {
-                if (!p.field.isEmpty()) {
-                    printed.insert(p.field.toUpper());
-                }
-            }
-        }
-        std::set<QString> columns;
-        for (const std::string& name : print->dataset().fieldNames()) {
-            columns.insert(QString::fromStdString(name).toUpper());
-        }
-        std::vector<QString> missing;
-        std::set_difference(printed.begin(), printed.end(), columns.begin(), columns.end(),
-                            std::back_inserter(missing));
-        EXPECT_TRUE(missing.empty())
-            << nomeDo(relatorio).toStdString() << " lacks "
-            << QStringList(missing.begin(), missing.end()).join(QLatin1Char(' ')).toStdString();
-        EXPECT_GT(printed.size(), 20u);
+        const CamposImpressos campos = camposImpressos(report, print->dataset());
+        EXPECT_TRUE(campos.ausentes.empty())
+            << nomeDo(relatorio).toStdString() << " lacks " << listados(campos.ausentes);
+        EXPECT_GT(campos.impressos.size(), 20u);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "PdfText.h"
+#include "ReportTestSupport.h"
 #include "ScheduleWorld.h"
 #include "platform/report/PageOutput.h"
 #include "platform/report/ReportLayout.h"
@@ -43,11 +44,7 @@ class ReorderedRows : public report::RowSource {
 class LayoutFReport : public ::testing::Test {
   protected:
     LayoutFReport() {
-        ui::testing::testApplication();
-        world.addCompany({});
-        world.exec(
-            "UPDATE ZENTRO_PEC.PARAMETROS SET IMPRIME_SOMENTE_LOTE_INTEGRAL = 0, "
-            "FECHAMENTO_ESCALA_ABATE = 0");
+        preparaEmpresaQueImprimeTudo(world);
         world.exec(
             "INSERT INTO ZENTRO_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, SEXO) VALUES"
             " (7, 'VAQUILLAS', 'F'), (8, 'TOROS', 'M')");
@@ -242,21 +239,10 @@ TEST_F(LayoutFReport, EveryPrintedFieldExistsInTheDataset) {
     lot(1, 5);
     auto p = printing();
     report::Report& report = p->prepara(RelatorioEscala::ppRelatorioLayout_F);
-    std::set<QString> fields;
-    for (const std::string& name : p->dataset().fieldNames()) {
-        fields.insert(QString::fromStdString(name).toUpper());
-    }
-    int printed = 0;
-    for (auto& band : report.bands()) {
-        for (const report::Printable& printable : band->printables()) {
-            if (!printable.field.isEmpty()) {
-                ++printed;
-                EXPECT_TRUE(fields.count(printable.field.toUpper()))
-                    << printable.field.toStdString();
-            }
-        }
-    }
-    EXPECT_GE(printed, 23);  // 14 in the row, 5 under the columns, 4 captioned totals
+    const CamposImpressos campos = camposImpressos(report, p->dataset());
+    EXPECT_TRUE(campos.ausentes.empty()) << "lacks " << listados(campos.ausentes);
+    // 14 in the row, 5 totals under the columns (the captioned totals repeat four of them)
+    EXPECT_GE(campos.impressos.size(), 19u);
 }
 
 TEST_F(LayoutFReport, PdfReadsBackInSpanishWithoutObservations) {

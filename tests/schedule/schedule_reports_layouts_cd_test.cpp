@@ -7,6 +7,7 @@
 #include <set>
 
 #include "PdfText.h"
+#include "ReportTestSupport.h"
 #include "ScheduleWorld.h"
 #include "platform/report/PageOutput.h"
 #include "platform/report/ReportLayout.h"
@@ -34,11 +35,7 @@ using Contagem = std::map<std::string, long long>;
 class LayoutsCD : public ::testing::Test {
   protected:
     LayoutsCD() {
-        ui::testing::testApplication();
-        world.addCompany({});
-        world.exec(
-            "UPDATE ZENTRO_PEC.PARAMETROS SET IMPRIME_SOMENTE_LOTE_INTEGRAL = 0, "
-            "FECHAMENTO_ESCALA_ABATE = 0");
+        preparaEmpresaQueImprimeTudo(world);
         world.exec(
             "INSERT INTO ZENTRO_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, SEXO) VALUES"
             " (5, 'VITELO', 'F'), (6, 'Touro', 'M'), (7, 'BUFALO', 'M'), (8, 'BUFALA', 'F'),"
@@ -267,21 +264,10 @@ TEST_F(LayoutsCD, EveryPrintedFieldExistsInItsDataset) {
     for (R relatorio :
          {R::ppRelEscalaAbate_PrevC, R::ppRelEscalaAbate_Prev_D, R::ppRelatorioEscalaAbate_D}) {
         report::Report& report = prepare(relatorio);
-        std::set<QString> fields;
-        for (const std::string& name : printing->dataset().fieldNames()) {
-            fields.insert(QString::fromStdString(name).toUpper());
-        }
-        int printed = 0;
-        for (auto& band : report.bands()) {
-            for (const report::Printable& p : band->printables()) {
-                if (!p.field.isEmpty()) {
-                    ++printed;
-                    EXPECT_TRUE(fields.count(p.field.toUpper()))
-                        << nomeDo(relatorio).toStdString() << ": " << p.field.toStdString();
-                }
-            }
-        }
-        EXPECT_GT(printed, 10) << nomeDo(relatorio).toStdString();
+        const CamposImpressos campos = camposImpressos(report, printing->dataset());
+        EXPECT_TRUE(campos.ausentes.empty())
+            << nomeDo(relatorio).toStdString() << " lacks " << listados(campos.ausentes);
+        EXPECT_GT(campos.impressos.size(), 10u) << nomeDo(relatorio).toStdString();
     }
 }
 

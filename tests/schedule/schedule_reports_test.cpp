@@ -6,6 +6,7 @@
 #include <set>
 
 #include "PdfText.h"
+#include "ReportTestSupport.h"
 #include "ScheduleWorld.h"
 #include "platform/report/PageOutput.h"
 #include "platform/report/ReportLayout.h"
@@ -56,11 +57,7 @@ TEST(EscalaLayoutChoice, TheLayoutAndTheFarmDetailChooseTheReport) {
 class EscalaReports : public ::testing::Test {
   protected:
     EscalaReports() {
-        ui::testing::testApplication();
-        world.addCompany({});
-        world.exec(
-            "UPDATE ZENTRO_PEC.PARAMETROS SET IMPRIME_SOMENTE_LOTE_INTEGRAL = 0, "
-            "FECHAMENTO_ESCALA_ABATE = 0");
+        preparaEmpresaQueImprimeTudo(world);
         world.exec(
             "INSERT INTO ZENTRO_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, SEXO) VALUES"
             " (5, 'VITELO', 'F'), (6, 'Touro', 'M')");
@@ -194,18 +191,10 @@ TEST_F(EscalaReports, EveryPrintedFieldExistsInItsDataset) {
         auto printing = std::make_unique<ImprimeEscala>(
             world.database(), SelecaoEscala{kSlaughterDay, 1, 0, "15/12/2026"});
         report::Report& report = printing->prepara(relatorio);
-        std::set<std::string> fields;
-        for (const std::string& name : printing->dataset().fieldNames()) {
-            fields.insert(QString::fromStdString(name).toUpper().toStdString());
-        }
-        for (auto& band : report.bands()) {
-            for (const report::Printable& p : band->printables()) {
-                if (!p.field.isEmpty()) {
-                    EXPECT_TRUE(fields.count(p.field.toUpper().toStdString()))
-                        << nomeDo(relatorio).toStdString() << ": " << p.field.toStdString();
-                }
-            }
-        }
+        const CamposImpressos campos = camposImpressos(report, printing->dataset());
+        EXPECT_TRUE(campos.ausentes.empty())
+            << nomeDo(relatorio).toStdString() << " lacks " << listados(campos.ausentes);
+        EXPECT_GT(campos.impressos.size(), 10u) << nomeDo(relatorio).toStdString();
     }
 }
 
