@@ -5,10 +5,23 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "platform/ui/Catalogue.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "schedule/EscalaColourRule.h"
 
 namespace zentro::schedule {
+
+namespace {
+
+// Columns whose values are the schedule statement's own fixed words, not the plant's data.
+bool colunaDePalavrasFixas(const QString& field) {
+    static const QStringList fields{QStringLiteral("STATUS"), QStringLiteral("LOTE_RASTREAO"),
+                                    QStringLiteral("DESCRICAO_SOLICITACAO"),
+                                    QStringLiteral("DESCRICAO_MONITORAMENTO")};
+    return fields.contains(field.toUpper());
+}
+
+}  // namespace
 
 QString formatHeads(const QVariant& value) {
     if (!value.isValid() || value.isNull()) {
@@ -44,12 +57,20 @@ bool EscalaCellDelegate::isFocusedRow(int row) const {
     return row == model_->currentRow();
 }
 
+QString EscalaCellDelegate::textoExibido(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initStyleOption(&option, index);
+    return option.text;
+}
+
 void EscalaCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                          const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     if (model_->fieldName(index.column())
             .compare(QStringLiteral("QUANTIDADE"), Qt::CaseInsensitive) == 0) {
         option->text = formatHeads(index.data(Qt::EditRole));
+    } else if (idioma_ && colunaDePalavrasFixas(model_->fieldName(index.column()))) {
+        option->text = ui::translated(idioma_(), option->text);
     }
     // The row's own colours win over the style's selection colours.
     option->state &= ~QStyle::State_Selected;

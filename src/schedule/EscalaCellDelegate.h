@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QStyledItemDelegate>
+#include <functional>
+
+#include "platform/ui/Language.h"
 
 namespace zentro::ui {
 class DatasetTableModel;
@@ -9,8 +12,9 @@ class DatasetTableModel;
 namespace zentro::schedule {
 
 // Draws the schedule's cells: the whole row in red while its cattle are not yet
-// released for slaughter, the focused row white on blue, and head counts grouped by
-// thousands.
+// released for slaughter, the focused row white on blue, head counts grouped by
+// thousands, and the statuses the schedule's statement words in Portuguese in the
+// session's language (the model keeps the stored wording for searches and filters).
 class EscalaCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -20,6 +24,9 @@ class EscalaCellDelegate : public QStyledItemDelegate {
     // The text colour and background a cell of that row gets.
     QColor textColour(int row) const;
     bool isFocusedRow(int row) const;
+    // The text the cell shows.
+    QString textoExibido(const QModelIndex& index) const;
+    void setIdioma(std::function<ui::Language()> idioma) { idioma_ = std::move(idioma); }
 
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -28,6 +35,7 @@ class EscalaCellDelegate : public QStyledItemDelegate {
     QDateTime dateAt(int row, const char* field) const;
 
     ui::DatasetTableModel* model_;
+    std::function<ui::Language()> idioma_;
 };
 
 // Head counts as the schedule shows them ("##,###,##0": 2.300).

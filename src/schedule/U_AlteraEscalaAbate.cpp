@@ -84,6 +84,11 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
       verificacoes_(*services.database, queries_, *services.dialogs, [this] { return selecao(); }) {
     prepareScheduleMainTable(MainTable(), UPD_MainTable());
     setCxGridBandTV(grdEscala());
+    cellDelegate()->setIdioma([this] { return idioma(); });
+    if (services.languages != nullptr) {
+        connect(services.languages, &ui::LanguageDispatcher::languageChanged,
+                grdEscala()->viewport(), [this] { grdEscala()->viewport()->update(); });
+    }
     new ui::DatasetCursorLink(grdEscala()->selectionModel(), DS_MainTable(), *services.errors);
     connect(DS_MainTable(), &QAbstractItemModel::modelReset, this, [this] { aplicaLayoutGrade(); });
     // A width the user drags is kept for the field, across searches and openings.

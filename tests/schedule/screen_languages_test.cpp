@@ -11,11 +11,13 @@
 #include "framework/U_Preview.h"
 #include "platform/report/ReportDefinition.h"
 #include "platform/ui/Catalogue.h"
+#include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/WindowTexts.h"
 #include "platform/ui/testing/ShownTexts.h"
 #include "schedule/EscalaBandedHeader.h"
+#include "schedule/EscalaCellDelegate.h"
 #include "schedule/FechamentoEscala.h"
 #include "schedule/U_AlteraEscalaAbateDetalhe.h"
 #include "schedule/U_SelTipoEscalaAbate.h"
@@ -133,6 +135,28 @@ TEST_F(ScreenLanguages, AWindowOpenedInALanguageShowsItFromTheStart) {
     EXPECT_EQ(date->locale().language(), QLocale::Spanish);
     if (QCalendarWidget* calendar = date->calendarWidget()) {
         EXPECT_EQ(calendar->locale().language(), QLocale::Spanish);
+    }
+}
+
+// The statuses the schedule's statement words show in the session's language, also after
+// a change of language; the model keeps the stored wording that searches and filters use.
+TEST_F(ScreenLanguages, TheGridsStatusesFollowTheLanguage) {
+    dispatcher.setActive(Language::English);
+    TF_AlteraEscalaAbate& shown = showScreen();
+    ui::DatasetTableModel* model = shown.DS_MainTable();
+    ASSERT_GT(model->rowCount(), 0);
+    for (const char* field : {"Status", "LOTE_RASTREAO"}) {
+        SCOPED_TRACE(field);
+        const QModelIndex cell = model->index(0, model->column(QString::fromUtf8(field)));
+        ASSERT_TRUE(cell.isValid());
+        const QString stored = cell.data(Qt::DisplayRole).toString();
+        const QString english = ui::translated(Language::English, stored);
+        EXPECT_NE(english, stored);
+        EXPECT_EQ(shown.cellDelegate()->textoExibido(cell), english);
+        dispatcher.setActive(Language::Portuguese);
+        EXPECT_EQ(shown.cellDelegate()->textoExibido(cell), stored);
+        EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), stored);
+        dispatcher.setActive(Language::English);
     }
 }
 

@@ -174,12 +174,20 @@ The ORIGIN must be given in this case.</translation>
             <translation>Emergency Slaughter</translation>
         </message>
         <message>
+            <source>Abate Finalizado</source>
+            <translation>Slaughter Finished</translation>
+        </message>
+        <message>
             <source>Adianta Ordem de Abate do Lote Selecinado</source>
             <translation>Moves the selected lot earlier in the slaughter order</translation>
         </message>
         <message>
             <source>Advertência</source>
             <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Aguardando Currais</source>
+            <translation>Awaiting Pens</translation>
         </message>
         <message>
             <source>Aguarde</source>
@@ -382,6 +390,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Do you save record?</translation>
         </message>
         <message>
+            <source>Dados Insuficiente</source>
+            <translation>Insufficient Data</translation>
+        </message>
+        <message>
             <source>Dados Insuficientes</source>
             <translation>Insufficient data</translation>
         </message>
@@ -474,6 +486,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Ecotrace</translation>
         </message>
         <message>
+            <source>Em Abate</source>
+            <translation>Slaughtering</translation>
+        </message>
+        <message>
             <source>Em Aberto</source>
             <translation>Open</translation>
         </message>
@@ -528,6 +544,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Escala de Abate - Recebidas</source>
             <translation>Slaughter Schedule - Received</translation>
+        </message>
+        <message>
+            <source>Escala Fechada</source>
+            <translation>Schedule Closed</translation>
         </message>
         <message>
             <source>Espécie</source>
@@ -806,6 +826,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Farm monitoring - CAR not given</translation>
         </message>
         <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+        <message>
             <source>Não foi possível fechar a Escala de Abate porque houve falha na comunicação! Por favor, contacte o Setor de TI!</source>
             <translation>The slaughter schedule could not be closed because communication failed! Please contact the IT department!</translation>
         </message>
@@ -1004,6 +1028,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Origin</translation>
         </message>
         <message>
+            <source>Programado</source>
+            <translation>Scheduled</translation>
+        </message>
+        <message>
             <source>Propriedade não encontrada para o car %1! Por forvor verifique</source>
             <translation>Farm not found for CAR %1! Please check</translation>
         </message>
@@ -1178,6 +1206,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Sigla não cadastrada ou inativa!</source>
             <translation>Code not registered or inactive!</translation>
+        </message>
+        <message>
+            <source>Sim</source>
+            <translation>Yes</translation>
         </message>
         <message>
             <source>Socket Error - Servidor não Localizado</source>

@@ -174,12 +174,20 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
             <translation>Faena de emergencia</translation>
         </message>
         <message>
+            <source>Abate Finalizado</source>
+            <translation>Faena finalizada</translation>
+        </message>
+        <message>
             <source>Adianta Ordem de Abate do Lote Selecinado</source>
             <translation>Adelanta el orden de faena del lote seleccionado</translation>
         </message>
         <message>
             <source>Advertência</source>
             <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Aguardando Currais</source>
+            <translation>Esperando corrales</translation>
         </message>
         <message>
             <source>Aguarde</source>
@@ -382,6 +390,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Desea gravar el registro?</translation>
         </message>
         <message>
+            <source>Dados Insuficiente</source>
+            <translation>Datos insuficientes</translation>
+        </message>
+        <message>
             <source>Dados Insuficientes</source>
             <translation>Datos insuficientes</translation>
         </message>
@@ -474,6 +486,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Ecotrace</translation>
         </message>
         <message>
+            <source>Em Abate</source>
+            <translation>En faena</translation>
+        </message>
+        <message>
             <source>Em Aberto</source>
             <translation>Abierto</translation>
         </message>
@@ -528,6 +544,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Escala de Abate - Recebidas</source>
             <translation>Escala de faena - Recibidas</translation>
+        </message>
+        <message>
+            <source>Escala Fechada</source>
+            <translation>Escala cerrada</translation>
         </message>
         <message>
             <source>Espécie</source>
@@ -806,6 +826,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Monitoreo de propiedad rural - CAR no informado</translation>
         </message>
         <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+        <message>
             <source>Não foi possível fechar a Escala de Abate porque houve falha na comunicação! Por favor, contacte o Setor de TI!</source>
             <translation>¡No fue posible cerrar la escala de faena porque hubo una falla de comunicación! Por favor, contacte al sector de TI.</translation>
         </message>
@@ -1004,6 +1028,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Procedencia</translation>
         </message>
         <message>
+            <source>Programado</source>
+            <translation>Programado</translation>
+        </message>
+        <message>
             <source>Propriedade não encontrada para o car %1! Por forvor verifique</source>
             <translation>¡Propiedad no encontrada para el CAR %1! Por favor verifique</translation>
         </message>
@@ -1178,6 +1206,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Sigla não cadastrada ou inativa!</source>
             <translation>¡Sigla no registrada o inactiva!</translation>
+        </message>
+        <message>
+            <source>Sim</source>
+            <translation>Sí</translation>
         </message>
         <message>
             <source>Socket Error - Servidor não Localizado</source>
