@@ -231,7 +231,7 @@ class ReceptionWriter {
         // lots of a schedule show the same pen.
         int& counter = c_.penNumbers[{order_.company, long(order_.day)}];
         ++counter;
-        char number[8];
+        char number[16];  // room for any int, so the compiler sees no truncation
         std::snprintf(number, sizeof number, "%02d", counter);
         std::optional<std::string> remark;
         if (c_.random.chance(0.15)) {
