@@ -19,6 +19,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "platform/ui/WordedValueDelegate.h"
 
 namespace zentro::framework {
 namespace {
@@ -78,9 +79,19 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(const FormServices& services, QWidget* parent
 
     auto* model = new ui::DatasetTableModel(Q_Criterio_, this);
     model->setObjectName(QStringLiteral("DS_Criterio"));
+    model->setTitle(QStringLiteral("CONECTOR"), QStringLiteral("Conector"));
+    model->setTitle(QStringLiteral("CAMPO"), QStringLiteral("Campo"));
+    model->setTitle(QStringLiteral("OPERADOR"), QStringLiteral("Operador"));
+    model->setTitle(QStringLiteral("VALOR1"), QStringLiteral("Valor"));
+    model->setTitle(QStringLiteral("VALOR2"), QStringLiteral("Valor Final"));
     DBCtrlGrid1_ = new QTableView(panel1);
     DBCtrlGrid1_->setObjectName(QStringLiteral("DBCtrlGrid1"));
     DBCtrlGrid1_->setModel(model);
+    // Connectors and operators are stored in Portuguese and shown in the session's language.
+    auto* worded = new ui::WordedValueDelegate(DBCtrlGrid1_);
+    for (const char* field : {"CONECTOR", "OPERADOR"}) {
+        DBCtrlGrid1_->setItemDelegateForColumn(model->column(QString::fromUtf8(field)), worded);
+    }
     DBCtrlGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBCtrlGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
     DBCtrlGrid1_->verticalHeader()->hide();

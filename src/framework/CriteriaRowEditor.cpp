@@ -18,9 +18,14 @@ QComboBox* listBox(const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setEditable(false);
-    // The items are the words the criteria table stores and the editor decides by.
-    ui::markAsData(*box);
     return box;
+}
+
+// The Portuguese word of the current item: what the criteria table stores and the editor
+// decides by, whatever language the list shows.
+QString currentWord(const QComboBox* box) {
+    const int index = box->currentIndex();
+    return index < 0 ? QString() : ui::itemSource(*box, index);
 }
 
 QLineEdit* valueEdit(const char* name, QWidget* parent) {
@@ -30,8 +35,14 @@ QLineEdit* valueEdit(const char* name, QWidget* parent) {
     return edit;
 }
 
-void showInList(QComboBox* box, const QString& text) {
-    const int index = box->findText(text.trimmed());
+void showInList(QComboBox* box, const QString& word) {
+    const QString wanted = word.trimmed();
+    int index = -1;
+    for (int i = 0; i < box->count() && index < 0; ++i) {
+        if (ui::itemSource(*box, i) == wanted) {
+            index = i;
+        }
+    }
     if (box->currentIndex() != index) {
         box->setCurrentIndex(index);
     }
@@ -61,6 +72,9 @@ CriteriaRowEditor::CriteriaRowEditor(db::DataSet& table, ui::ErrorHandler& error
       DBEdit1_(valueEdit("DBEdit1", this)),
       DBEdit2_(valueEdit("DBEdit2", this)) {
     setObjectName(QStringLiteral("CriteriaRowEditor"));
+    // The columns are the query's own names; connectors and operators are worded in the
+    // session's language.
+    ui::markAsData(*DBComboBox1_);
     DBComboBox3_->addItems({QStringLiteral("E"), QStringLiteral("OU")});
     for (const auto& name : filterOperators()) {
         DBComboBox2_->addItem(QString::fromStdString(name));
@@ -73,12 +87,13 @@ CriteriaRowEditor::CriteriaRowEditor(db::DataSet& table, ui::ErrorHandler& error
     row->addWidget(DBEdit1_, 3);
     row->addWidget(DBEdit2_, 3);
 
-    connect(DBComboBox3_, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { store("CONECTOR", text); });
-    connect(DBComboBox1_, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { store("CAMPO", text); });
-    connect(DBComboBox2_, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { DBComboBox2Change(text); });
+    // By index, not by text: rewording an item changes its text, not the choice.
+    connect(DBComboBox3_, &QComboBox::currentIndexChanged, this,
+            [this] { store("CONECTOR", currentWord(DBComboBox3_)); });
+    connect(DBComboBox1_, &QComboBox::currentIndexChanged, this,
+            [this] { store("CAMPO", DBComboBox1_->currentText()); });
+    connect(DBComboBox2_, &QComboBox::currentIndexChanged, this,
+            [this] { DBComboBox2Change(currentWord(DBComboBox2_)); });
     connect(DBEdit1_, &QLineEdit::textChanged, this,
             [this](const QString& text) { store("VALOR1", text); });
     connect(DBEdit2_, &QLineEdit::textChanged, this,
@@ -152,11 +167,11 @@ void CriteriaRowEditor::DBComboBox2Change(const QString& operador) {
 }
 
 void CriteriaRowEditor::DBEdit1Click() {
-    lockValue(DBEdit1_, DBComboBox2_->currentText() == QStringLiteral("NULO"));
+    lockValue(DBEdit1_, currentWord(DBComboBox2_) == QStringLiteral("NULO"));
 }
 
 void CriteriaRowEditor::DBEdit2Click() {
-    lockValue(DBEdit2_, DBComboBox2_->currentText() != QStringLiteral("ENTRE"));
+    lockValue(DBEdit2_, currentWord(DBComboBox2_) != QStringLiteral("ENTRE"));
 }
 
 bool CriteriaRowEditor::eventFilter(QObject* watched, QEvent* event) {

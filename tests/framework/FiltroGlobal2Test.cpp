@@ -12,8 +12,10 @@
 #include "framework/CriteriaRowEditor.h"
 #include "framework/FilterCondition.h"
 #include "framework/FilterError.h"
+#include "platform/ui/Catalogue.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/WindowTexts.h"
 
 namespace zentro::framework {
 namespace {
@@ -334,6 +336,73 @@ TEST_F(Filter, RowControlsEditTheCriteria) {
     EXPECT_EQ(std::vector<std::string>(sql.end() - 2, sql.end()),
               (std::vector<std::string>{"  \"ID\" > 3", "OR  \"NOME\" IS NULL "}));
     EXPECT_EQ(shown(), (std::vector<long long>{4, 5}));
+}
+
+// The user picks connectors and operators by the words the lists show in the session's
+// language; the criteria keep the Portuguese words, so the filter is the same in every one.
+TEST_F(Filter, AFilterBuiltInAnyLanguageIsTheSameFilter) {
+    struct Built {
+        std::vector<std::string> sql;
+        std::vector<std::string> criteria;
+        std::vector<long long> shown;
+    };
+    const auto buildIn = [this](ui::Language language) {
+        SCOPED_TRACE(ui::languageIndex(language));
+        languages_.setActive(language);
+        window_ = std::make_unique<BrowseWindow>(services());
+        window_->show();
+        const auto pick = [language](QComboBox* list, const char* portuguese) {
+            const QString shown = ui::translated(language, QString::fromUtf8(portuguese));
+            ASSERT_NE(list->findText(shown), -1) << shown.toStdString();
+            list->setCurrentText(shown);
+            EXPECT_EQ(ui::itemSource(*list, list->currentIndex()), portuguese);
+        };
+        bool firstLockedForNull = false;
+        bool secondOpenForBetween = false;
+        runFilter([&](TF_FiltroGlobal2& dialog) {
+            CriteriaRowEditor* editor = dialog.rowEditor();
+            editor->DBEdit1()->setText("2");  // starts a row: E, ID, IGUAL
+            EXPECT_EQ(editor->DBComboBox2()->currentText(),
+                      ui::translated(language, QStringLiteral("IGUAL")));
+            pick(editor->DBComboBox2(), "ENTRE");
+            secondOpenForBetween = !editor->DBEdit2()->isReadOnly();
+            editor->DBEdit2()->setText("4");
+            dialog.findChild<QToolButton*>("nbInsert")->click();
+            EXPECT_EQ(editor->DBComboBox3()->currentText(),
+                      ui::translated(language, QStringLiteral("E")));
+            pick(editor->DBComboBox3(), "OU");
+            editor->DBComboBox1()->setCurrentText("NOME");
+            editor->DBEdit1()->setText("x");
+            pick(editor->DBComboBox2(), "NULO");
+            firstLockedForNull = editor->DBEdit1()->isReadOnly();
+            dialog.findChild<QToolButton*>("nbInsert")->click();
+            editor->DBComboBox1()->setCurrentText("NOME");
+            pick(editor->DBComboBox2(), "CONTENDO");
+            editor->DBEdit1()->setText("oi");
+            dialog.B_OK()->click();
+        });
+        EXPECT_TRUE(firstLockedForNull);
+        EXPECT_TRUE(secondOpenForBetween);
+        EXPECT_TRUE(errors_.messages.empty()) << errors_.messages.front();
+        EXPECT_TRUE(dialogs_.shown().empty()) << dialogs_.last().text.toStdString();
+        return Built{window_->MainTable().sql(), rememberedFields(), shown()};
+    };
+
+    const Built portuguese = buildIn(ui::Language::Portuguese);
+    const auto& sql = portuguese.sql;
+    ASSERT_GE(sql.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(sql.end() - 3, sql.end()),
+              (std::vector<std::string>{"  \"ID\" BETWEEN 2 AND 4", "OR  \"NOME\" IS NULL ",
+                                        "AND  \"NOME\" LIKE '%oi%'"}));
+    EXPECT_EQ(portuguese.criteria,
+              (std::vector<std::string>{"ID ENTRE 2", "NOME NULO ", "NOME CONTENDO oi"}));
+    EXPECT_EQ(portuguese.shown, (std::vector<long long>{2, 3, 4}));
+    for (ui::Language language : {ui::Language::English, ui::Language::Spanish}) {
+        const Built built = buildIn(language);
+        EXPECT_EQ(built.sql, portuguese.sql);
+        EXPECT_EQ(built.criteria, portuguese.criteria);
+        EXPECT_EQ(built.shown, portuguese.shown);
+    }
 }
 
 TEST_F(Filter, NavigatorDeletesTheCurrentRowWithoutAsking) {

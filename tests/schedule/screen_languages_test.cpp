@@ -4,10 +4,15 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTimer>
 
 #include "closing_doubles.h"
+#include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/CriteriaRowEditor.h"
 #include "framework/U_Preview.h"
 #include "platform/report/ReportDefinition.h"
 #include "platform/ui/Catalogue.h"
@@ -97,6 +102,43 @@ class ScreenLanguages : public ScreenTest {
         ASSERT_EQ(again.size(), portuguese.size());
         for (std::size_t i = 0; i < again.size(); ++i) {
             EXPECT_EQ(again[i].text, portuguese[i].text) << again[i].where.toStdString();
+        }
+    }
+
+    // Every connector and operator of the row editor shows the language's wording of its
+    // Portuguese word; the criteria row (E, IGUAL) keeps the Portuguese words and the grid
+    // shows them worded.
+    static void checkCriteriaWordsShownIn(framework::TF_FiltroGlobal2& dialog, Language language) {
+        framework::CriteriaRowEditor* editor = dialog.rowEditor();
+        for (QComboBox* list : {editor->DBComboBox3(), editor->DBComboBox2()}) {
+            EXPECT_GT(list->count(), 1);
+            for (int i = 0; i < list->count(); ++i) {
+                const QString word = ui::itemSource(*list, i);
+                EXPECT_TRUE(
+                    ui::testing::untranslated({{list->objectName(), word}}, language).isEmpty());
+                EXPECT_EQ(list->itemText(i), ui::translated(language, word));
+                if (language == Language::English) {
+                    EXPECT_NE(list->itemText(i), word);
+                }
+            }
+        }
+        EXPECT_EQ(editor->DBComboBox3()->currentText(), ui::translated(language, "E"));
+        EXPECT_EQ(editor->DBComboBox2()->currentText(), ui::translated(language, "IGUAL"));
+        EXPECT_EQ(dialog.Q_Criterio().field("CONECTOR").asText(), "E");
+        EXPECT_EQ(dialog.Q_Criterio().field("OPERADOR").asText(), "IGUAL");
+
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBCtrlGrid1"));
+        ASSERT_NE(grid, nullptr);
+        auto* model = qobject_cast<ui::DatasetTableModel*>(grid->model());
+        ASSERT_NE(model, nullptr);
+        const std::pair<const char*, const char*> storedWords[] = {{"CONECTOR", "E"},
+                                                                   {"OPERADOR", "IGUAL"}};
+        for (const auto& [field, word] : storedWords) {
+            const QModelIndex cell = model->index(0, model->column(QString::fromUtf8(field)));
+            auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(cell));
+            ASSERT_NE(delegate, nullptr);
+            EXPECT_EQ(delegate->displayText(cell.data(), grid->locale()),
+                      ui::translated(language, QString::fromUtf8(word)));
         }
     }
 
@@ -212,6 +254,31 @@ TEST_F(ScreenLanguages, ThePrintDialogPreviewAndSearchInEveryLanguage) {
     EXPECT_EQ(operators->itemText(0), "Starts with");
     EXPECT_EQ(ui::itemSource(*operators, 0), "Iniciado");
     dispatcher.setActive(Language::Portuguese);
+}
+
+// The filter dialog: its connectors and operators are worded, its criteria keep the
+// Portuguese words the filter is built from.
+TEST_F(ScreenLanguages, TheFilterDialogInEveryLanguage) {
+    showScreen();
+    bool checked = false;
+    QTimer::singleShot(0, screen.get(), [&] {
+        framework::TF_FiltroGlobal2* dialog = screen->F_FiltroGlobal2();
+        if (dialog == nullptr) {
+            return;
+        }
+        dialog->rowEditor()->DBEdit1()->setText("1");  // a criteria row to show
+        checkEveryLanguage(*dialog);
+        for (Language language : {Language::Spanish, Language::English}) {
+            SCOPED_TRACE(ui::languageIndex(language));
+            dispatcher.setActive(language);
+            checkCriteriaWordsShownIn(*dialog, language);
+        }
+        dispatcher.setActive(Language::Portuguese);
+        checked = true;
+        dialog->reject();
+    });
+    screen->B_Filtro()->click();
+    EXPECT_TRUE(checked);
 }
 
 // A question put together with the day is one catalogue text: the day keeps its place.

@@ -342,6 +342,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Communication with CorvaneAPI cancelled by the user</translation>
         </message>
         <message>
+            <source>Conector</source>
+            <translation>Connector</translation>
+        </message>
+        <message>
             <source>Confirmação</source>
             <translation>Confirm</translation>
         </message>
@@ -356,6 +360,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Considera o início do campo para executar a pesquisa</source>
             <translation>Searches the start of the field</translation>
+        </message>
+        <message>
+            <source>CONTENDO</source>
+            <translation>CONTAINS</translation>
         </message>
         <message>
             <source>Contendo</source>
@@ -446,6 +454,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Slaughter Date</translation>
         </message>
         <message>
+            <source>DENTRO</source>
+            <translation>IN</translation>
+        </message>
+        <message>
             <source>Deseja desfazer o fechamento da escala de abate de %1 ?</source>
             <translation>Do you want to undo the closing of the slaughter schedule of %1?</translation>
         </message>
@@ -470,12 +482,20 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Slaughter Schedule Details</translation>
         </message>
         <message>
+            <source>DIFERENTE</source>
+            <translation>NOT EQUAL</translation>
+        </message>
+        <message>
             <source>Disponíveis</source>
             <translation>Available</translation>
         </message>
         <message>
             <source>Documentação Recusada.</source>
             <translation>Documentation refused.</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>AND</translation>
         </message>
         <message>
             <source>E&amp;xportar</source>
@@ -508,6 +528,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Empresa</source>
             <translation>Company</translation>
+        </message>
+        <message>
+            <source>ENTRE</source>
+            <translation>BETWEEN</translation>
         </message>
         <message>
             <source>Erro</source>
@@ -634,6 +658,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Filter on: the totals count the whole day</translation>
         </message>
         <message>
+            <source>FINALIZADO</source>
+            <translation>ENDS WITH</translation>
+        </message>
+        <message>
             <source>Finalizado</source>
             <translation>Ends with</translation>
         </message>
@@ -674,6 +702,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Slaughter Time</translation>
         </message>
         <message>
+            <source>IGUAL</source>
+            <translation>EQUAL</translation>
+        </message>
+        <message>
             <source>Imprime</source>
             <translation>Print</translation>
         </message>
@@ -704,6 +736,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
             <translation>Choose one of the states, "Ativo" or "Inativo"!</translation>
+        </message>
+        <message>
+            <source>INICIADO</source>
+            <translation>STARTS WITH</translation>
         </message>
         <message>
             <source>Iniciado</source>
@@ -794,6 +830,22 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Males</translation>
         </message>
         <message>
+            <source>MAIOR</source>
+            <translation>GREATER</translation>
+        </message>
+        <message>
+            <source>MAIOR IGUAL</source>
+            <translation>GREATER OR EQUAL</translation>
+        </message>
+        <message>
+            <source>MENOR</source>
+            <translation>LESS</translation>
+        </message>
+        <message>
+            <source>MENOR IGUAL</source>
+            <translation>LESS OR EQUAL</translation>
+        </message>
+        <message>
             <source>Mensagem</source>
             <translation>Message</translation>
         </message>
@@ -824,6 +876,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Monitoramento Propriedade Rural - CAR não Informado</source>
             <translation>Farm monitoring - CAR not given</translation>
+        </message>
+        <message>
+            <source>NULO</source>
+            <translation>NULL</translation>
         </message>
         <message>
             <source>Não</source>
@@ -954,6 +1010,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Ordem de Compra Integração não Informada!</source>
             <translation>Integration purchase order not given!</translation>
+        </message>
+        <message>
+            <source>OU</source>
+            <translation>OR</translation>
         </message>
         <message>
             <source>Ovinos</source>
@@ -1334,6 +1394,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Valor</source>
             <translation>Value</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Final Value</translation>
         </message>
         <message>
             <source>Visualização</source>

@@ -342,6 +342,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Comunicación con CorvaneAPI cancelada por el usuario</translation>
         </message>
         <message>
+            <source>Conector</source>
+            <translation>Conector</translation>
+        </message>
+        <message>
             <source>Confirmação</source>
             <translation>Confirmación</translation>
         </message>
@@ -356,6 +360,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Considera o início do campo para executar a pesquisa</source>
             <translation>Considera el inicio del campo para la búsqueda</translation>
+        </message>
+        <message>
+            <source>CONTENDO</source>
+            <translation>CONTIENE</translation>
         </message>
         <message>
             <source>Contendo</source>
@@ -446,6 +454,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Fecha de faena</translation>
         </message>
         <message>
+            <source>DENTRO</source>
+            <translation>DENTRO</translation>
+        </message>
+        <message>
             <source>Deseja desfazer o fechamento da escala de abate de %1 ?</source>
             <translation>¿Desea deshacer el cierre de la escala de faena del %1?</translation>
         </message>
@@ -470,12 +482,20 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Detalles de la escala de faena</translation>
         </message>
         <message>
+            <source>DIFERENTE</source>
+            <translation>DIFERENTE</translation>
+        </message>
+        <message>
             <source>Disponíveis</source>
             <translation>Disponibles</translation>
         </message>
         <message>
             <source>Documentação Recusada.</source>
             <translation>Documentación rechazada.</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>Y</translation>
         </message>
         <message>
             <source>E&amp;xportar</source>
@@ -508,6 +528,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Empresa</source>
             <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>ENTRE</source>
+            <translation>ENTRE</translation>
         </message>
         <message>
             <source>Erro</source>
@@ -634,6 +658,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Filtro activo: los totales cuentan el día entero</translation>
         </message>
         <message>
+            <source>FINALIZADO</source>
+            <translation>TERMINA CON</translation>
+        </message>
+        <message>
             <source>Finalizado</source>
             <translation>Finalizado</translation>
         </message>
@@ -674,6 +702,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Hora faena</translation>
         </message>
         <message>
+            <source>IGUAL</source>
+            <translation>IGUAL</translation>
+        </message>
+        <message>
             <source>Imprime</source>
             <translation>Imprime</translation>
         </message>
@@ -704,6 +736,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
             <translation>¡Informe una de las situaciones, "Ativo" o "Inativo"!</translation>
+        </message>
+        <message>
+            <source>INICIADO</source>
+            <translation>COMIENZA CON</translation>
         </message>
         <message>
             <source>Iniciado</source>
@@ -794,6 +830,22 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Machos</translation>
         </message>
         <message>
+            <source>MAIOR</source>
+            <translation>MAYOR</translation>
+        </message>
+        <message>
+            <source>MAIOR IGUAL</source>
+            <translation>MAYOR IGUAL</translation>
+        </message>
+        <message>
+            <source>MENOR</source>
+            <translation>MENOR</translation>
+        </message>
+        <message>
+            <source>MENOR IGUAL</source>
+            <translation>MENOR IGUAL</translation>
+        </message>
+        <message>
             <source>Mensagem</source>
             <translation>Mensaje</translation>
         </message>
@@ -824,6 +876,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Monitoramento Propriedade Rural - CAR não Informado</source>
             <translation>Monitoreo de propiedad rural - CAR no informado</translation>
+        </message>
+        <message>
+            <source>NULO</source>
+            <translation>NULO</translation>
         </message>
         <message>
             <source>Não</source>
@@ -954,6 +1010,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Ordem de Compra Integração não Informada!</source>
             <translation>¡Orden de compra de integración no informada!</translation>
+        </message>
+        <message>
+            <source>OU</source>
+            <translation>O</translation>
         </message>
         <message>
             <source>Ovinos</source>
@@ -1334,6 +1394,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Valor</source>
             <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Valor Final</translation>
         </message>
         <message>
             <source>Visualização</source>
