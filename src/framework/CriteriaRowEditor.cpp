@@ -13,12 +13,21 @@ namespace zentro::framework {
 namespace {
 
 constexpr int kValueLength = 40;
+constexpr int kMinimumColumnNameLength = 10;
 
 QComboBox* listBox(const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setEditable(false);
     return box;
+}
+
+// The list is never narrower than its longest item, also once its items are reworded.
+void keepItemsWhole(QComboBox* box) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const auto widen = [box] { box->setMinimumWidth(box->sizeHint().width()); };
+    QObject::connect(box->model(), &QAbstractItemModel::dataChanged, box, widen);
+    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, widen);
 }
 
 // The Portuguese word of the current item: what the criteria table stores and the editor
@@ -75,6 +84,13 @@ CriteriaRowEditor::CriteriaRowEditor(db::DataSet& table, ui::ErrorHandler& error
     // The columns are the query's own names; connectors and operators are worded in the
     // session's language.
     ui::markAsData(*DBComboBox1_);
+    // Their words are longer in some languages: the lists widen with them, and a long column
+    // name takes only what the row has left.
+    for (QComboBox* box : {DBComboBox3_, DBComboBox2_}) {
+        keepItemsWhole(box);
+    }
+    DBComboBox1_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DBComboBox1_->setMinimumContentsLength(kMinimumColumnNameLength);
     DBComboBox3_->addItems({QStringLiteral("E"), QStringLiteral("OU")});
     for (const auto& name : filterOperators()) {
         DBComboBox2_->addItem(QString::fromStdString(name));

@@ -106,7 +106,7 @@ class ScreenLanguages : public ScreenTest {
     }
 
     // Every connector and operator of the row editor shows the language's wording of its
-    // Portuguese word; the criteria row (E, IGUAL) keeps the Portuguese words and the grid
+    // Portuguese word, whole; the criteria row (E, IGUAL) keeps the Portuguese words and the grid
     // shows them worded.
     static void checkCriteriaWordsShownIn(framework::TF_FiltroGlobal2& dialog, Language language) {
         framework::CriteriaRowEditor* editor = dialog.rowEditor();
@@ -117,6 +117,9 @@ class ScreenLanguages : public ScreenTest {
                 EXPECT_TRUE(
                     ui::testing::untranslated({{list->objectName(), word}}, language).isEmpty());
                 EXPECT_EQ(list->itemText(i), ui::translated(language, word));
+                // The list is at least as wide as the longest of its worded items.
+                EXPECT_GT(list->minimumWidth(),
+                          list->fontMetrics().horizontalAdvance(list->itemText(i)));
                 if (language == Language::English) {
                     EXPECT_NE(list->itemText(i), word);
                 }
