@@ -26,6 +26,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/WindowTexts.h"
 #include "platform/ui/WindowTranslator.h"
+#include "platform/ui/WordedValueDelegate.h"
 #include "platform/ui/testing/ShownTexts.h"
 #include "platform/ui/testing/TestApplication.h"
 
@@ -371,6 +372,29 @@ TEST_F(PlainWindow, ListItemsAreWordedAndKeepTheirPortugueseWording) {
     // An item the code writes later is taken as Portuguese.
     operators->setItemText(2, "Finalizado");
     EXPECT_EQ(itemSource(*operators, 2), "Finalizado");
+}
+
+// Stored Portuguese words in a grid show in the window's language; the model keeps them,
+// and a value the catalogue lacks shows as stored.
+TEST_F(PlainWindow, StoredWordsInAGridShowInTheWindowsLanguage) {
+    auto* grid = new QTableView(window.get());
+    auto* model = new QStandardItemModel(1, 2, grid);
+    model->setItem(0, 0, new QStandardItem("OU"));
+    model->setItem(0, 1, new QStandardItem("Fagundes"));
+    grid->setModel(model);
+    auto* worded = new WordedValueDelegate(grid);
+    grid->setItemDelegate(worded);
+    const auto shownIn = [&](int column) {
+        return worded->displayText(model->index(0, column).data(), grid->locale());
+    };
+    EXPECT_EQ(shownIn(0), "OU");
+    dispatcher.setActive(Language::English);
+    window->show();
+    EXPECT_EQ(shownIn(0), "OR");
+    EXPECT_EQ(shownIn(1), "Fagundes");
+    dispatcher.setActive(Language::Spanish);
+    EXPECT_EQ(shownIn(0), "O");
+    EXPECT_EQ(model->index(0, 0).data().toString(), "OU");
 }
 
 // A text the code writes while the window is open (a status) shows in its language.
