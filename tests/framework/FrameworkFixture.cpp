@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include "platform/ui/testing/TestApplication.h"
 #include "suite/SessionState.h"
 #include "suite/SuiteDriver.h"
 
@@ -10,7 +9,6 @@ namespace zentro::framework::testing {
 
 FrameworkFixture::FrameworkFixture()
     : database_("Data_Base", std::make_shared<suite::SuiteDriver>()) {
-    ui::testing::testApplication();
     database_.adoptHandle(host_.handle());
     hostExec(
         "CREATE TABLE ZENTRO_PEC.GADO (ID INTEGER, NOME VARCHAR2(40), CODIGO NUMBER(10,2),"

@@ -12,6 +12,7 @@
 #include "platform/ui/ErrorHandler.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "platform/ui/testing/TestApplication.h"
 #include "suite/SuiteDatabase.h"
 
 namespace zentro::framework::testing {
@@ -41,6 +42,9 @@ class FrameworkFixture : public ::testing::Test {
     void addGado(int id, const std::string& nome, const std::string& peso,
                  const std::string& dataIso);
 
+    // First: the dispatcher watches the application for windows shown, so it must exist
+    // before the dispatcher even when this is the program's first test.
+    QApplication& application_ = ui::testing::testApplication();
     suite::SuiteConnection host_;
     db::Database database_;
     ui::LanguageDispatcher languages_;
