@@ -91,7 +91,7 @@ TEST_F(CliClosing, WithoutYesNothingIsDone) {
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(lines(refused.err),
               (std::vector<std::string>{
-                  "Confirmação: Deseja fechar a escala de abate de 15/12/2026 ? -> Não",
+                  "Confirm: Do you want to close the slaughter schedule of 15/12/2026? -> No",
                   "zentro-cli: the schedule of 15/12/2026 (company 1, line 102) was not closed: "
                   "not confirmed (give --yes to answer Yes)"}));
     EXPECT_EQ(closedLots(), 0);
@@ -123,7 +123,7 @@ TEST_F(CliClosing, AFailureIsOneLineAndLeavesTheScheduleOpen) {
     ASSERT_EQ(errLines.size(), 2u) << failed.err;
     EXPECT_EQ(errLines[1],
               "zentro-cli: the schedule of 15/12/2026 (company 1, line 102) was not closed: "
-              "Erro na requisição/escala recusada");
+              "Request error /escala recusada");
     EXPECT_EQ(closedLots(), 0);
 }
 
@@ -174,8 +174,8 @@ TEST_F(CliClosing, ARefusalPrintsItsMessageThenTheOutcome) {
     const auto errLines = lines(refused.err);
     ASSERT_EQ(errLines.size(), 3u) << refused.err;
     EXPECT_EQ(errLines[1],
-              "Erro: Atenção! Não é possível reabrir a Escala de Abate pois a mesma foi originada "
-              "da API de Integração.");
+              "Error: Attention! The slaughter schedule cannot be reopened because it came from "
+              "the integration API.");
     EXPECT_EQ(errLines[2],
               "zentro-cli: the schedule of 15/12/2026 (company 1, line 102) was not reopened");
     EXPECT_EQ(closedLots(), 26);

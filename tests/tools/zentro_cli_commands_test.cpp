@@ -203,7 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"report", "--db", "{db}", "--company", "1", "--line", "0", "--date",
                      "15/06/2020", "--kind", "recebimento", "--pdf", "/tmp/never-written.pdf"},
                     1,
-                    "nothing to print for 15/06/2020"}),
+                    "nothing to print for 15/06/2020"},
+        // The module's own message, worded in the tool's English.
+        FailureCase{
+            "ReportToAMissingFolder",
+            {"report", "--db", "{db}", "--company", "1", "--line", "0", "--date", "15/12/2026",
+             "--kind", "recebimento", "--pdf", "/nonexistent-zentro-folder/report.pdf"},
+            1,
+            "The file /nonexistent-zentro-folder/report.pdf could not be saved."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Another workstation's write held past the wait reads as Oracle's busy resource.

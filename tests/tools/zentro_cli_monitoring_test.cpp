@@ -75,7 +75,8 @@ TEST_F(CliMonitoring, ExportNeedsYes) {
     };
     const CliRun no = run(args);
     EXPECT_EQ(no.status, 1);
-    EXPECT_NE(no.err.find("Deseja exportar a escala de abate de 15/12/2026 ?"), std::string::npos)
+    EXPECT_NE(no.err.find("Do you want to export the slaughter schedule of 15/12/2026?"),
+              std::string::npos)
         << no.err;
     EXPECT_EQ(history(), 0);
 

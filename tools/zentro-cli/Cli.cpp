@@ -6,8 +6,9 @@
 #include "CliArguments.h"
 #include "CliError.h"
 #include "DemoDbCommand.h"
-#include "ReportCommand.h"
+#include "EnglishTexts.h"
 #include "MonitoringCommands.h"
+#include "ReportCommand.h"
 #include "ScheduleCommand.h"
 #include "ServeFakesCommand.h"
 #include "SqlCommand.h"
@@ -77,7 +78,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out.flush();
         return status;
     } catch (const std::exception& error) {
-        err << "zentro-cli: " << oneLine(error.what()) << '\n';
+        err << "zentro-cli: " << oneLine(inEnglish(error.what())) << '\n';
         return 1;
     }
 }

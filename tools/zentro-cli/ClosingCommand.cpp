@@ -5,8 +5,8 @@
 
 #include "CliDatabase.h"
 #include "CliError.h"
+#include "EnglishTexts.h"
 #include "platform/db/Database.h"
-#include "platform/ui/ConsoleDialogs.h"
 #include "platform/ui/EAbort.h"
 #include "schedule/FechamentoEscala.h"
 #include "suite/SuiteDatabase.h"
@@ -50,7 +50,7 @@ int runClosing(const ClosingArgs& args, std::ostream& out, std::ostream& err,
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
     database.adoptHandle(connection.handle());
     requireCompanyAndLine(database, args.company, args.line);
-    ui::ConsoleDialogs dialogs(err, args.yes);
+    EnglishConsoleDialogs dialogs(err, args.yes);
     Desfecho outcome = Desfecho::NaoConfirmado;
     try {
         outcome = runCommand(args, database, dialogs, clients);
@@ -60,7 +60,7 @@ int runClosing(const ClosingArgs& args, std::ostream& out, std::ostream& err,
     } catch (const CliError&) {
         throw;
     } catch (const std::exception& error) {
-        throw CliError(notDone(args) + ": " + error.what());
+        throw CliError(notDone(args) + ": " + inEnglish(error.what()));
     }
     database.close();
     if (outcome == Desfecho::NaoConfirmado) {

@@ -5,9 +5,9 @@
 
 #include "CliDatabase.h"
 #include "CliError.h"
+#include "EnglishTexts.h"
 #include "platform/db/Database.h"
 #include "platform/http/SyncTransferRunner.h"
-#include "platform/ui/ConsoleDialogs.h"
 #include "schedule/EscalaAbateQueries.h"
 #include "schedule/ExportacaoEscala.h"
 #include "schedule/SolicitacaoMonitoramento.h"
@@ -49,7 +49,7 @@ int runMonitor(const MonitorArgs& args, std::ostream& out, std::ostream& err) {
     try {
         farms = command.executar(queries.MainTable(), args.company);
     } catch (const std::exception& error) {
-        throw CliError("the monitoring request stopped: " + std::string(error.what()));
+        throw CliError("the monitoring request stopped: " + inEnglish(error.what()));
     }
     database.close();
     const auto failed =
@@ -68,7 +68,7 @@ int runExport(const ExportArgs& args, std::ostream& out, std::ostream& err) {
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
     database.adoptHandle(connection.handle());
     requireCompanyAndLine(database, args.company, 0);
-    ui::ConsoleDialogs dialogs(err, args.yes);
+    EnglishConsoleDialogs dialogs(err, args.yes);
     schedule::ExportacaoEscala command(database, dialogs);
     const std::string day = args.date.toDateText();
     const std::string name =
@@ -77,7 +77,7 @@ int runExport(const ExportArgs& args, std::ostream& out, std::ostream& err) {
     try {
         done = command.executar(args.date, args.company, QString::fromStdString(day));
     } catch (const std::exception& error) {
-        throw CliError(name + " was not exported: " + error.what());
+        throw CliError(name + " was not exported: " + inEnglish(error.what()));
     }
     database.close();
     if (!done) {
