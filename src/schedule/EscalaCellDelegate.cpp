@@ -7,6 +7,7 @@
 
 #include "platform/ui/Catalogue.h"
 #include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/WindowTexts.h"
 #include "schedule/EscalaColourRule.h"
 
 namespace zentro::schedule {
@@ -69,8 +70,9 @@ void EscalaCellDelegate::initStyleOption(QStyleOptionViewItem* option,
     if (model_->fieldName(index.column())
             .compare(QStringLiteral("QUANTIDADE"), Qt::CaseInsensitive) == 0) {
         option->text = formatHeads(index.data(Qt::EditRole));
-    } else if (idioma_ && colunaDePalavrasFixas(model_->fieldName(index.column()))) {
-        option->text = ui::translated(idioma_(), option->text);
+    } else if (auto* view = qobject_cast<const QWidget*>(parent());
+               view != nullptr && colunaDePalavrasFixas(model_->fieldName(index.column()))) {
+        option->text = ui::translated(ui::languageOf(*view), option->text);
     }
     // The row's own colours win over the style's selection colours.
     option->state &= ~QStyle::State_Selected;

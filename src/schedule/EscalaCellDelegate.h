@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QStyledItemDelegate>
-#include <functional>
-
-#include "platform/ui/Language.h"
 
 namespace zentro::ui {
 class DatasetTableModel;
@@ -14,7 +11,7 @@ namespace zentro::schedule {
 // Draws the schedule's cells: the whole row in red while its cattle are not yet
 // released for slaughter, the focused row white on blue, head counts grouped by
 // thousands, and the statuses the schedule's statement words in Portuguese in the
-// session's language (the model keeps the stored wording for searches and filters).
+// grid window's language (the model keeps the stored wording for searches and filters).
 class EscalaCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -26,7 +23,6 @@ class EscalaCellDelegate : public QStyledItemDelegate {
     bool isFocusedRow(int row) const;
     // The text the cell shows.
     QString textoExibido(const QModelIndex& index) const;
-    void setIdioma(std::function<ui::Language()> idioma) { idioma_ = std::move(idioma); }
 
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -35,7 +31,6 @@ class EscalaCellDelegate : public QStyledItemDelegate {
     QDateTime dateAt(int row, const char* field) const;
 
     ui::DatasetTableModel* model_;
-    std::function<ui::Language()> idioma_;
 };
 
 // Head counts as the schedule shows them ("##,###,##0": 2.300).

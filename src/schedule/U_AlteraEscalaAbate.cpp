@@ -84,7 +84,6 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
       verificacoes_(*services.database, queries_, *services.dialogs, [this] { return selecao(); }) {
     prepareScheduleMainTable(MainTable(), UPD_MainTable());
     setCxGridBandTV(grdEscala());
-    cellDelegate()->setIdioma([this] { return idioma(); });
     if (services.languages != nullptr) {
         connect(services.languages, &ui::LanguageDispatcher::languageChanged,
                 grdEscala()->viewport(), [this] { grdEscala()->viewport()->update(); });
