@@ -11,4 +11,11 @@ class EcoTraceError : public zentro::Error {
     using zentro::Error::Error;
 };
 
+// A failure after which no further attempt may be made: the request went out and no
+// answer came (the service may have taken it), or the time allowed ran out.
+class EcoTraceSemNovaTentativa : public EcoTraceError {
+  public:
+    using EcoTraceError::EcoTraceError;
+};
+
 }  // namespace zentro::integrations

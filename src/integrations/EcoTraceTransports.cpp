@@ -11,6 +11,7 @@
 #include "integrations/UMetodosECOTRACE.h"
 #include "platform/db/BlankTrim.h"
 #include "platform/http/HttpErrors.h"
+#include "platform/http/SecretMask.h"
 #include "platform/http/TransferRunner.h"
 
 namespace zentro::integrations {
@@ -35,6 +36,22 @@ bool contemSocketError(std::string texto) {
 
 std::string textoFalhaTransporte(const std::string& mensagem) {
     return contemSocketError(mensagem) ? "Socket Error - Servidor não Localizado" : mensagem;
+}
+
+// A transfer that must not be tried again: the request went out unanswered (sending it
+// again could make the service take it twice), or the time allowed is over.
+[[noreturn]] void semNovaTentativa(const http::TransportError& erro, const std::string& prefixo) {
+    if (dynamic_cast<const http::DeadlinePassed*>(&erro) != nullptr) {
+        throw EcoTraceSemNovaTentativa(prefixo + erro.what());
+    }
+    throw EcoTraceSemNovaTentativa(
+        prefixo + "O EcoTrace não respondeu (" + erro.what() +
+        ") e pode ter recebido os dados enviados; eles não foram enviados de novo.\nConfira com "
+        "o suporte antes de repetir a operação.");
+}
+
+bool podeTentarDeNovo(const http::TransportError& erro) {
+    return !erro.requestSent() && dynamic_cast<const http::DeadlinePassed*>(&erro) == nullptr;
 }
 
 // The first of these members the text's JSON object has, as text.
@@ -71,24 +88,33 @@ std::string corpoCredenciais(const TFMXAutenticacao& auth, bool comCNPJ) {
     return TFMXUtils::JSONTexto(corpo);
 }
 
-// The token of a non-empty answer; an answer without one is refused.
-std::string tokenDa(const std::string& resposta) {
+// The token of a non-empty answer, kept among the client's secrets; an answer without one
+// is refused with its text as the client shows it (`mostrada`).
+std::string tokenDa(const std::string& resposta, const std::string& mostrada,
+                    http::SecretMask& segredos) {
     if (db::trimBlanks(resposta).empty()) {
         return {};
     }
     const json objeto = json::parse(resposta, nullptr, false);
     const auto token = objeto.is_object() ? objeto.find("token") : objeto.end();
     if (!objeto.is_object() || token == objeto.end() || !token->is_string()) {
-        throw EcoTraceError("Autenticação falhou: resposta sem token: " + resposta);
+        throw EcoTraceError("Autenticação falhou: resposta sem token: " + mostrada);
     }
+    segredos.add(token->get<std::string>());
     return token->get<std::string>();
 }
 
 }  // namespace
 
 // One POST of the account to <base>/Ecotrace/Autenticacao; raises the refusal.
+void TFMXEcoTrace::guardaSegredos(const TFMXAutenticacao& auth) {
+    FSegredos.addBasicCredentials(auth.EMAIL(), auth.SENHA());
+    FSegredos.add(http::base64(auth.SENHA()));
+}
+
 std::string TFMXEcoTrace::tokenTransporteA() {
     const TFMXAutenticacao auth(database(), FCodigoEmpresaAutenticacao, kNomeAPI, 0);
+    guardaSegredos(auth);
     auto pedido = pedidoJSON(http::Verb::Post, auth.BASEURL() + "/Ecotrace/Autenticacao");
     pedido.header("Cache-Control", "no-cache").contentType("application/json");
     pedido.body = corpoCredenciais(auth, true);
@@ -96,14 +122,18 @@ std::string TFMXEcoTrace::tokenTransporteA() {
     try {
         resposta = FRunner.run(kServico, pedido);
     } catch (const http::TransportError& erro) {
+        // Asking for a token twice does no harm; only the time allowed ends the attempts.
+        if (dynamic_cast<const http::DeadlinePassed*>(&erro) != nullptr) {
+            semNovaTentativa(erro, "Autenticação falhou: ");
+        }
         throw EcoTraceError("Autenticação falhou: " + textoFalhaTransporte(erro.what()));
     }
-    FMSGRetorno = resposta.body;
+    FMSGRetorno = recebido(resposta.body);
     if (!resposta.succeeded()) {
-        const auto mensagem = primeiroMembro(resposta.body, {"error", "message"});
-        throw EcoTraceError(mensagem ? *mensagem : "Autenticação falhou: " + resposta.body);
+        const auto mensagem = primeiroMembro(FMSGRetorno, {"error", "message"});
+        throw EcoTraceError(mensagem ? *mensagem : "Autenticação falhou: " + FMSGRetorno);
     }
-    return tokenDa(resposta.body);
+    return tokenDa(resposta.body, FMSGRetorno, FSegredos);
 }
 
 std::string TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO() {
@@ -131,20 +161,21 @@ std::string TFMXEcoTrace::AutenticacaoEcoTraceMETODO() {
 
 std::string TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO_IA() {
     const TFMXAutenticacao auth(database(), FCodigoEmpresaAutenticacao, kNomeAPI, FIdApiIntegracao);
+    guardaSegredos(auth);
     auto pedido = pedidoJSON(http::Verb::Post, auth.BASEURL() + "/auth/get-token");
     pedido.contentType("application/json");
     pedido.body = corpoCredenciais(auth, false);
     const http::HttpResponse resposta = FRunner.run(kServico, pedido);
-    FMSGRetorno = resposta.body;
+    FMSGRetorno = recebido(resposta.body);
     if (resposta.status == 200) {
-        return tokenDa(resposta.body);
+        return tokenDa(resposta.body, FMSGRetorno, FSegredos);
     }
     const std::string codigo = "Autenticação falhou. Código: " + std::to_string(resposta.status);
-    if (db::trimBlanks(resposta.body).empty()) {
+    if (db::trimBlanks(FMSGRetorno).empty()) {
         throw EcoTraceError(codigo + " Mensagem:  Erro desconhecido");
     }
-    const auto mensagem = primeiroMembro(resposta.body, {"message"});
-    throw EcoTraceError(codigo + " Mensagem: " + mensagem.value_or(resposta.body));
+    const auto mensagem = primeiroMembro(FMSGRetorno, {"message"});
+    throw EcoTraceError(codigo + " Mensagem: " + mensagem.value_or(FMSGRetorno));
 }
 
 void TFMXEcoTrace::ExecutaRequisicao(int modo, const std::string& token, const std::string& corpo,
@@ -163,13 +194,17 @@ void TFMXEcoTrace::ExecutaRequisicao(int modo, const std::string& token, const s
     std::string mensagem;
     try {
         const http::HttpResponse resposta = FRunner.run(kServico, pedido);
-        FMSGRetorno = resposta.body;
+        FMSGRetorno = recebido(resposta.body);
         if (resposta.succeeded()) {
             return;
         }
-        mensagem =
-            primeiroMembro(resposta.body, {"error", "message", "code"}).value_or(resposta.body);
+        mensagem = primeiroMembro(FMSGRetorno, {"error", "message", "code"}).value_or(FMSGRetorno);
     } catch (const http::TransportError& erro) {
+        if (!podeTentarDeNovo(erro)) {
+            semNovaTentativa(erro, FIntegracao == TIntegracao::tiEscalaAbate
+                                       ? std::string(kPrefixoEscala) + "\r"
+                                       : std::string());
+        }
         mensagem = textoFalhaTransporte(erro.what());
     }
     if (FIntegracao == TIntegracao::tiEscalaAbate) {
@@ -193,17 +228,17 @@ void TFMXEcoTrace::ExecutaRequisicaoREST(int modo, http::Verb verbo, const std::
         pedido.body = texto;
     }
     const http::HttpResponse resposta = FRunner.run(kServico, pedido);
-    FMSGRetorno = resposta.body;
+    FMSGRetorno = recebido(resposta.body);
     if (resposta.status == 200) {
         return;
     }
     const std::string codigo =
         "O Serviço (" + FServico + ") falhou. Código: " + std::to_string(resposta.status);
-    if (db::trimBlanks(resposta.body).empty()) {
+    if (db::trimBlanks(FMSGRetorno).empty()) {
         throw EcoTraceError(codigo + " Mensagem: Erro desconhecido");
     }
-    throw EcoTraceError(codigo + " Mensagem: " +
-                        primeiroMembro(resposta.body, {"message"}).value_or(resposta.body));
+    throw EcoTraceError(
+        codigo + " Mensagem: " + primeiroMembro(FMSGRetorno, {"message"}).value_or(FMSGRetorno));
 }
 
 }  // namespace zentro::integrations

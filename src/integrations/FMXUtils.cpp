@@ -5,7 +5,9 @@
 namespace zentro::integrations {
 
 std::string TFMXUtils::JSONTexto(const nlohmann::ordered_json& value) {
-    return value.dump(-1, ' ', /*ensure_ascii=*/false);
+    // A stored text that is not UTF-8 must not stop a send: its bad bytes become U+FFFD.
+    return value.dump(-1, ' ', /*ensure_ascii=*/false,
+                      nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string TFMXUtils::MontaJSONErro(std::string_view mensagem) {

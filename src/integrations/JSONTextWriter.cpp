@@ -145,9 +145,11 @@ void JSONTextWriter::escreveTexto(std::string_view texto) {
         if (c >= 0x80) {
             const std::size_t tamanho = sequenciaUTF8(texto, i);
             if (tamanho == 0) {
-                // Not UTF-8: the library decides (it refuses such text with its own error).
+                // Not UTF-8 (a name stored in Latin-1): each such byte goes as U+FFFD, as the
+                // maker's client sends it, so one stored text cannot stop a whole send.
                 texto_.resize(inicio);
-                texto_ += json(std::string(texto)).dump(-1, ' ', false);
+                texto_ +=
+                    json(std::string(texto)).dump(-1, ' ', false, json::error_handler_t::replace);
                 return;
             }
             i += tamanho;

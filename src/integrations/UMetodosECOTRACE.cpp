@@ -68,9 +68,12 @@ void TFMXEcoTrace::GravaLogEcotrace(const std::string& enviado, const std::strin
     registro.dataHora = DataHoraLogEcotrace(FRelogio());
     registro.identificador = FIdentificador;
     registro.situacao = avaliacao->sucesso ? "Executada" : "Falha na Execução";
-    registro.jsonEnvio = enviado;
+    registro.jsonEnvio = FSegredos.apply(enviado);
     registro.jsonRetorno = avaliacao->jsonRetorno;
-    registro.mensagemRetorno = avaliacao->mensagem;
+    if (registro.jsonRetorno) {
+        registro.jsonRetorno = FSegredos.apply(*registro.jsonRetorno);
+    }
+    registro.mensagemRetorno = FSegredos.apply(avaliacao->mensagem);
     if (FIntegracao == TIntegracao::tiCodigoDeBarra) {
         registro.identificador = FSeqCodBarras + FBandaCodBarras + FLoteCodBarras;
         if (avaliacao->sucesso) {
@@ -115,9 +118,13 @@ std::optional<std::string> TFMXEcoTrace::ComTentativas(
                              TFMXUtils::MontaJSONErro("Transferência cancelada."));
             throw;
         } catch (const RecusaDoServico& recusa) {
-            ultimoErro = recusa.what();
+            ultimoErro = FSegredos.apply(recusa.what());
+        } catch (const EcoTraceSemNovaTentativa& erro) {
+            const std::string texto = FSegredos.apply(erro.what());
+            GravaLogEcotrace(enviadoNaFalha(), TFMXUtils::MontaJSONErro(texto));
+            throw EcoTraceSemNovaTentativa(texto);
         } catch (const std::exception& erro) {
-            ultimoErro = erro.what();
+            ultimoErro = FSegredos.apply(erro.what());
             GravaLogEcotrace(enviadoNaFalha(), TFMXUtils::MontaJSONErro(ultimoErro));
         }
     }

@@ -8,6 +8,7 @@
 #include "integrations/UDeDadosParaJSON.h"
 #include "platform/db/DateTime.h"
 #include "platform/http/HttpRequest.h"
+#include "platform/http/SecretMask.h"
 
 namespace zentro::db {
 class DataSet;
@@ -20,6 +21,7 @@ class TransferRunner;
 
 namespace zentro::integrations {
 
+class TFMXAutenticacao;
 class TFMXRecursosAPI;
 
 // Which operation is under way: it changes the log (barcodes) and the wording of
@@ -92,6 +94,10 @@ class TFMXEcoTrace {
     db::Database& database() const;
     TFMXRecursosAPI& recursos() const;
     std::string tokenTransporteA();
+    // Remembers the account's password (and its encoded forms) as secrets of this client.
+    void guardaSegredos(const TFMXAutenticacao& auth);
+    // The answer's text as the client keeps, logs and raises it: without secrets.
+    std::string recebido(const std::string& corpo) const { return FSegredos.apply(corpo); }
 
     // Transport A: to the resource's whole address, token in "x-access-token" (mode 0)
     // or as a bearer (mode 1); GET sends `corpo` as the query string.
@@ -132,6 +138,7 @@ class TFMXEcoTrace {
     std::string FMSGRetorno;
     std::string FServico;
     TIntegracao FIntegracao = TIntegracao::tiEscalaAbate;
+    http::SecretMask FSegredos;
 };
 
 }  // namespace zentro::integrations

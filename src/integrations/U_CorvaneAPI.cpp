@@ -5,6 +5,7 @@
 #include "integrations/U_DataModuleCorvaneAPI.h"
 #include "platform/db/Database.h"
 #include "platform/http/HttpErrors.h"
+#include "platform/http/SecretMask.h"
 #include "platform/http/TransferRunner.h"
 #include "platform/ui/Error.h"
 #include "session/LineIntegration.h"
@@ -16,35 +17,6 @@ namespace {
 constexpr const char* kApi = "CORVANEAPI";
 
 const tCorvaneApi::Opcoes kOpcoesPadrao{};
-
-std::string base64(const std::string& bytes) {
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned n = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8 |
-                           (unsigned char)bytes[i + 2];
-        out += {digits[n >> 18 & 63], digits[n >> 12 & 63], digits[n >> 6 & 63], digits[n & 63]};
-    }
-    if (i + 1 == bytes.size()) {
-        const unsigned n = (unsigned char)bytes[i] << 16;
-        out += {digits[n >> 18 & 63], digits[n >> 12 & 63], '=', '='};
-    } else if (i + 2 == bytes.size()) {
-        const unsigned n = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8;
-        out += {digits[n >> 18 & 63], digits[n >> 12 & 63], digits[n >> 6 & 63], '='};
-    }
-    return out;
-}
-
-void substituir(std::string& texto, const std::string& procurado, const std::string& novo) {
-    if (procurado.empty()) {
-        return;
-    }
-    for (auto at = texto.find(procurado); at != std::string::npos;
-         at = texto.find(procurado, at + novo.size())) {
-        texto.replace(at, procurado.size(), novo);
-    }
-}
 
 long long lerNumero(const std::string& chave) {
     try {
@@ -193,7 +165,14 @@ std::string tCorvaneApi::executarRequisicao(http::Verb verbo, const std::string&
         }
         return resposta.body;
     } catch (const http::TransportError& falha) {
-        return "Erro na requisição" + FServico + falha.what();
+        std::string texto = "Erro na requisição" + FServico + falha.what();
+        if (falha.requestSent()) {
+            // No answer to a request that went out: the service may hold it already.
+            texto +=
+                "\nA CorvaneAPI não respondeu e pode ter recebido os dados enviados; "
+                "confira com o suporte antes de repetir a operação.";
+        }
+        return texto;
     }
 }
 
@@ -216,11 +195,9 @@ void tCorvaneApi::gravarLog(const std::string& chave, const std::string& identif
 }
 
 std::string tCorvaneApi::semSenha(std::string texto) const {
-    if (!FSenha.empty()) {
-        substituir(texto, base64(FUsuario + ":" + FSenha), "****");
-        substituir(texto, FSenha, "****");
-    }
-    return texto;
+    http::SecretMask segredos;
+    segredos.addBasicCredentials(FUsuario, FSenha);
+    return segredos.apply(std::move(texto));
 }
 
 TResultado tCorvaneApi::executar(const Operacao& operacao, const std::string& chave,
@@ -256,12 +233,12 @@ TResultado tCorvaneApi::executar(const Operacao& operacao, const std::string& ch
 
 // ------------------------------------------------------------------ the six operations
 
-TResultado tCorvaneApi::enviarEscalaAbate(const db::DateTime& data) {
+TResultado tCorvaneApi::enviarEscalaAbate(const db::DateTime& data, const EscopoEscala& escopo) {
     return executar({"EscalaAbate", http::Verb::Put, "enviarEscalaAbate (Data Abate)"},
                     data.toDateText(), [&] {
                         auto& dm = *DMCorvaneAPI_;
-                        reabrir(dm.q_lote_abate, "data_abate", data);
-                        reabrir(dm.q_lote_abate_curral, "data_abate", data);
+                        reabrirEscala(dm.q_lote_abate, data, escopo);
+                        reabrirEscala(dm.q_lote_abate_curral, data, escopo);
                         nlohmann::ordered_json corpo;
                         corpo["lote_abate"] = DataSetParaJSONArray(dm.q_lote_abate);
                         corpo["lote_abate_curral"] = DataSetParaJSONArray(dm.q_lote_abate_curral);
@@ -343,25 +320,37 @@ TResultado tCorvaneApi::excluirRecebimento(long long id_ordem_compra_gado) {
 
 // ------------------------------------------------------------------ public entries
 
-TResultado tCorvaneApi::integrarEscalaAbate(const db::DateTime& data_abate, tOperacao operacao) {
-    const db::DateTime data = data_abate.dateOnly();
+bool tCorvaneApi::integraEscalaAbate(const db::DateTime& data_abate, const EscopoEscala& escopo) {
     auto& linha = DMCorvaneAPI_->Q_LinhaProducao;
-    reabrir(linha, "data_abate", data);
-    if (!linhaIntegra(linha)) {
+    reabrirEscala(linha, data_abate.dateOnly(), escopo);
+    return linhaIntegra(linha);
+}
+
+void tCorvaneApi::verificarEscalaAbate(const db::DateTime& data_abate, const EscopoEscala& escopo) {
+    if (integraEscalaAbate(data_abate, escopo)) {
+        buscarRecurso("EscalaAbate");
+    }
+}
+
+TResultado tCorvaneApi::integrarEscalaAbate(const db::DateTime& data_abate, tOperacao operacao,
+                                            const EscopoEscala& escopo) {
+    const db::DateTime data = data_abate.dateOnly();
+    if (!integraEscalaAbate(data, escopo)) {
         return {};
     }
+    auto& linha = DMCorvaneAPI_->Q_LinhaProducao;
     definirModoOperacao(session::ModoOperacaoIntegracao(linha));
     carregarContingencia(linha);
-    return operacao == tOperacao::tInsere ? enviarEscalaAbate(data) : excluirEscalaAbate(data);
+    return operacao == tOperacao::tInsere ? enviarEscalaAbate(data, escopo)
+                                          : excluirEscalaAbate(data);
 }
 
 TResultado tCorvaneApi::integrarPesagensAbate(long long id_lote_abate,
                                               const db::DateTime& data_abate, tOperacao operacao) {
-    auto& linha = DMCorvaneAPI_->Q_LinhaProducao;
-    reabrir(linha, "data_abate", data_abate.dateOnly());
-    if (!linhaIntegra(linha)) {
+    if (!integraEscalaAbate(data_abate, {})) {
         return {};
     }
+    auto& linha = DMCorvaneAPI_->Q_LinhaProducao;
     definirModoOperacao(session::ModoOperacaoIntegracao(linha));
     carregarContingencia(linha);
     return operacao == tOperacao::tInsere ? enviarPesagensAbate(id_lote_abate)
@@ -413,7 +402,8 @@ TResultado tCorvaneApi::resolverIntegracao(long long id_log) {
             } else if (identificador == "excluirRecebimento (Ordem Compra Gado)") {
                 resultado = excluirRecebimento(lerNumero(chave));
             } else if (identificador == "enviarEscalaAbate (Data Abate)") {
-                resultado = enviarEscalaAbate(lerData(chave));
+                // The log keeps the date only: the date's whole schedule goes again.
+                resultado = enviarEscalaAbate(lerData(chave), {});
             } else if (identificador == "excluirEscalaAbate (Data Abate)") {
                 resultado = excluirEscalaAbate(lerData(chave));
             } else if (identificador == "enviarPesagensAbate (id_lote_abate)") {

@@ -11,6 +11,7 @@
 
 #include "integrations/CorvaneRetorno.h"
 #include "integrations/TResultado.h"
+#include "integrations/U_DataModuleCorvaneAPI.h"
 #include "platform/db/DateTime.h"
 #include "platform/db/Query.h"
 #include "platform/http/HttpRequest.h"
@@ -23,8 +24,6 @@ class TransferRunner;
 }
 
 namespace zentro::integrations {
-
-class TDMCorvaneAPI;
 
 enum class tOperacao { tInsere, tDelete };
 
@@ -57,7 +56,15 @@ class tCorvaneApi {
     tCorvaneApi(const tCorvaneApi&) = delete;
     tCorvaneApi& operator=(const tCorvaneApi&) = delete;
 
-    TResultado integrarEscalaAbate(const db::DateTime& data_abate, tOperacao operacao);
+    // Sends the lots of the date of the company and line of `escopo` (0: all), or
+    // withdraws the date's schedule (the service knows schedules by date only).
+    TResultado integrarEscalaAbate(const db::DateTime& data_abate, tOperacao operacao,
+                                   const EscopoEscala& escopo = {});
+    // Whether a schedule of the date, company and line integrates with the service.
+    bool integraEscalaAbate(const db::DateTime& data_abate, const EscopoEscala& escopo);
+    // Raises when a schedule call for the date, company and line could not be made: the
+    // resource is not in the registry. Sends nothing, logs nothing.
+    void verificarEscalaAbate(const db::DateTime& data_abate, const EscopoEscala& escopo);
     TResultado integrarPesagensAbate(long long id_lote_abate, const db::DateTime& data_abate,
                                      tOperacao operacao);
     TResultado integrarRecebimentoGado(long long id_ordem_compra_gado, tOperacao operacao);
@@ -91,7 +98,7 @@ class tCorvaneApi {
     // shown or raised.
     std::string semSenha(std::string texto) const;
 
-    TResultado enviarEscalaAbate(const db::DateTime& data);
+    TResultado enviarEscalaAbate(const db::DateTime& data, const EscopoEscala& escopo);
     TResultado excluirEscalaAbate(const db::DateTime& data);
     TResultado enviarPesagensAbate(long long id_lote_abate);
     TResultado excluirPesagensAbate(long long id_lote_abate);

@@ -12,6 +12,12 @@ constexpr const char* kLotesIntegrados =
     " INNER JOIN ZENTRO_PEC.ORDEM_COMPRA_GADO oc ON oc.ID_ORDEM_COMPRA_GADO = "
     "l.ID_ORDEM_COMPRA_GADO\n";
 
+// The company and line of a schedule send; 0 takes every company or line of the date.
+constexpr const char* kEscopoEscala =
+    "   AND oc.CODIGO_EMPRESA = DECODE(:codigo_empresa, 0, oc.CODIGO_EMPRESA, :codigo_empresa)\n"
+    "   AND oc.ID_LINHA_PRODUCAO = DECODE(:id_linha_producao, 0, oc.ID_LINHA_PRODUCAO, "
+    ":id_linha_producao)\n";
+
 constexpr const char* kCnpj = "SELECT SUBSTR(ZENTRO.SO_NUMERO(e.CGC), 1, 20) cnpj\n";
 
 void prepare(db::Query& query, const std::string& text) {
@@ -48,8 +54,8 @@ TDMCorvaneAPI::TDMCorvaneAPI(db::Database& dataBase)
                         "l.usuario_fechamento\n") +
                 kLotesIntegrados +
                 " WHERE l.DATA = :data_abate\n"
-                "   AND oc.ID_ORDEM_COMPRA_INTEGRACAO IS NOT NULL\n"
-                " ORDER BY l.SEQUENCIA, l.ID_LOTE_ABATE");
+                "   AND oc.ID_ORDEM_COMPRA_INTEGRACAO IS NOT NULL\n" +
+                kEscopoEscala + " ORDER BY l.SEQUENCIA, l.ID_LOTE_ABATE");
     prepare(q_lote_abate_curral,
             std::string("SELECT lc.id_lote_abate_curral, lc.id_lote_abate, "
                         "lc.id_item_recebimento_gado, lc.numero_curral,\n"
@@ -61,8 +67,8 @@ TDMCorvaneAPI::TDMCorvaneAPI(db::Database& dataBase)
                         " INNER JOIN ZENTRO_PEC.ORDEM_COMPRA_GADO oc ON oc.ID_ORDEM_COMPRA_GADO "
                         "= l.ID_ORDEM_COMPRA_GADO\n") +
                 " WHERE l.DATA = :data_abate\n"
-                "   AND oc.ID_ORDEM_COMPRA_INTEGRACAO IS NOT NULL\n"
-                " ORDER BY l.SEQUENCIA, lc.ID_LOTE_ABATE_CURRAL");
+                "   AND oc.ID_ORDEM_COMPRA_INTEGRACAO IS NOT NULL\n" +
+                kEscopoEscala + " ORDER BY l.SEQUENCIA, lc.ID_LOTE_ABATE_CURRAL");
     prepare(Q_LinhaProducao,
             std::string("SELECT MAX(lp.utiliza_integ_api_corvane) utiliza_integ_api_corvane,\n"
                         "       MAX(lp.modo_operacao_integracao) modo_operacao_integracao,\n"
@@ -71,7 +77,8 @@ TDMCorvaneAPI::TDMCorvaneAPI(db::Database& dataBase)
                 " INNER JOIN ZENTRO_PCP.LINHA_PRODUCAO lp ON lp.ID_LINHA_PRODUCAO = "
                 "oc.ID_LINHA_PRODUCAO\n"
                 " WHERE l.DATA = :data_abate\n"
-                "   AND oc.ID_ORDEM_COMPRA_INTEGRACAO IS NOT NULL");
+                "   AND oc.ID_ORDEM_COMPRA_INTEGRACAO IS NOT NULL\n" +
+                kEscopoEscala);
     prepare(Q_LinhaProducaoOrdemCompra,
             "SELECT lp.utiliza_integ_api_corvane, lp.modo_operacao_integracao, "
             "lp.id_linha_producao,\n"
@@ -198,6 +205,14 @@ TDMCorvaneAPI::TDMCorvaneAPI(db::Database& dataBase)
 void reabrir(db::Query& query, const char* param, const db::Value& value) {
     query.close();
     query.param(param) = value;
+    query.open();
+}
+
+void reabrirEscala(db::Query& query, const db::DateTime& data, const EscopoEscala& escopo) {
+    query.close();
+    query.param("data_abate") = db::Value(data);
+    query.param("codigo_empresa") = db::Value(escopo.empresa);
+    query.param("id_linha_producao") = db::Value(escopo.linha);
     query.open();
 }
 

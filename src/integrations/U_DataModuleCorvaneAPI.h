@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DateTime.h"
 #include "platform/db/Query.h"
 
 namespace zentro::db {
@@ -38,7 +39,15 @@ class TDMCorvaneAPI {
     db::Query Q_InsereLog;
 };
 
+// The company and line whose lots a schedule send carries; 0 takes them all.
+struct EscopoEscala {
+    long long empresa = 0;
+    long long linha = 0;
+};
+
 // Closes the query, sets one parameter and opens it again.
 void reabrir(db::Query& query, const char* param, const db::Value& value);
+// The same for the schedule's queries: the date, the company and the line.
+void reabrirEscala(db::Query& query, const db::DateTime& data, const EscopoEscala& escopo);
 
 }  // namespace zentro::integrations

@@ -2,13 +2,11 @@
 
 #include <memory>
 
+#include "platform/http/Deadline.h"
 #include "schedule/ClientesFechamento.h"
 
 namespace zentro::db {
 class Database;
-}
-namespace zentro::http {
-class TransferRunner;
 }
 namespace zentro::integrations {
 class tCorvaneApi;
@@ -25,11 +23,15 @@ class CorvaneEscala : public IntegracaoEscala {
     CorvaneEscala(db::Database& database, http::TransferRunner& transferencias);
     ~CorvaneEscala() override;
 
-    void integrarEscalaAbate(const db::DateTime& dataAbate, Operacao operacao) override;
+    bool integra(const EnvioEscala& envio) override;
+    void verificaCadastro(const EnvioEscala& envio) override;
+    void integrarEscalaAbate(const EnvioEscala& envio, Operacao operacao) override;
 
   private:
+    integrations::tCorvaneApi& cliente();
+
     db::Database& database_;
-    http::TransferRunner& transferencias_;
+    http::DeadlineTransferRunner transferencias_;
     std::unique_ptr<integrations::tCorvaneApi> corvaneAPI_;
 };
 

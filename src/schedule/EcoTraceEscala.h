@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/http/Deadline.h"
 #include "schedule/ClientesFechamento.h"
 
 namespace zentro::db {
 class Database;
-}
-namespace zentro::http {
-class TransferRunner;
 }
 
 namespace zentro::schedule {
@@ -19,12 +17,14 @@ class EcoTraceEscala : public EnvioEcoTrace {
     // Both must outlive the object.
     EcoTraceEscala(db::Database& database, http::TransferRunner& transferencias);
 
+    void verificaCadastro(long long empresa) override;
     bool EscalaAbateEcotraceMETODO(long long empresa, const std::string& identificador,
-                                   db::Query& escala, db::Query& notas) override;
+                                   db::Query& escala, db::Query& notas,
+                                   const http::Deadline* prazo) override;
 
   private:
     db::Database& database_;
-    http::TransferRunner& transferencias_;
+    http::DeadlineTransferRunner transferencias_;
 };
 
 }  // namespace zentro::schedule

@@ -410,6 +410,36 @@ const SqlLines& escalaIntegrada() {
     return text;
 }
 
+const SqlLines& situacaoEscala() {
+    static const SqlLines text = {
+        "SELECT COUNT(*) LOTES, COUNT(L.DATA_FECHAMENTO) FECHADOS ",
+        "  FROM ZENTRO_PEC.LOTE_ABATE L, ",
+        "       ZENTRO_PEC.ORDEM_COMPRA_GADO O ",
+        " WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO ",
+        "   AND L.DATA = :DATA ",
+        "   AND O.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA,0,O.CODIGO_EMPRESA,:CODIGO_EMPRESA) ",
+        "   AND O.ID_LINHA_PRODUCAO = DECODE(:ID_LINHA_PRODUCAO,0,O.ID_LINHA_PRODUCAO,:ID_LINHA_PRODUCAO) ",
+    };
+    return text;
+}
+
+const SqlLines& outrasLinhasFechadas() {
+    static const SqlLines text = {
+        "SELECT DISTINCT LP.DESCRICAO ",
+        "  FROM ZENTRO_PEC.LOTE_ABATE L, ",
+        "       ZENTRO_PEC.ORDEM_COMPRA_GADO O, ",
+        "       ZENTRO_PCP.LINHA_PRODUCAO LP ",
+        " WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO ",
+        "   AND LP.ID_LINHA_PRODUCAO = O.ID_LINHA_PRODUCAO ",
+        "   AND L.DATA = :DATA ",
+        "   AND L.DATA_FECHAMENTO IS NOT NULL ",
+        "   AND NOT (O.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA,0,O.CODIGO_EMPRESA,:CODIGO_EMPRESA) ",
+        "        AND O.ID_LINHA_PRODUCAO = DECODE(:ID_LINHA_PRODUCAO,0,O.ID_LINHA_PRODUCAO,:ID_LINHA_PRODUCAO)) ",
+        " ORDER BY LP.DESCRICAO ",
+    };
+    return text;
+}
+
 // One row per lot to send for traceability. SEQUENCIA_INICIAL_LOTE is the running
 // number of the lot's first animal on its line that day.
 const SqlLines& escalaAbateEcotrace() {

@@ -36,6 +36,10 @@ const SqlLines& testaMetodo();
 const SqlLines& fecharEscala();
 const SqlLines& desfazFechamentoEscala();
 const SqlLines& escalaIntegrada();
+// How many lots the day's schedule of a company and line has, and how many are closed.
+const SqlLines& situacaoEscala();
+// The other lines of a date whose schedules are closed, by name.
+const SqlLines& outrasLinhasFechadas();
 const SqlLines& escalaAbateEcotrace();
 const SqlLines& detalheNF();
 const SqlLines& usuario();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <QStringList>
+
 #include "framework/SaveConflicts.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EAbort.h"
 #include "schedule/EscalaAbateSql.h"
+#include "session/ModuleSettings.h"
 
 namespace zentro::schedule {
 
@@ -28,27 +31,86 @@ const QString FechamentoEscala::kFalhaEcoTrace = QStringLiteral(
     "Não foi possível fechar a Escala de Abate porque houve falha na comunicação! Por favor, "
     "contacte o Setor de TI!");
 const QString FechamentoEscala::kTituloEcoTrace = QStringLiteral("Ecotrace");
+const QString FechamentoEscala::kSemLotes = QStringLiteral(
+    "A escala de abate de %1 não tem lotes nesta empresa e linha; nada foi enviado nem gravado.");
+const QString FechamentoEscala::kJaFechada =
+    QStringLiteral("A escala de abate de %1 já está fechada; nada foi enviado nem gravado.");
+const QString FechamentoEscala::kNaoFechada =
+    QStringLiteral("A escala de abate de %1 não está fechada; não há fechamento a desfazer.");
+const QString FechamentoEscala::kRetiradaDoDia =
+    QStringLiteral("A escala de %1 de todas as linhas será retirada da API de Integração.");
+const QString FechamentoEscala::kLinhasFechadas =
+    QStringLiteral("Continuam fechadas aqui as linhas: %1.");
 
 FechamentoEscala::FechamentoEscala(db::Database& database, ui::DialogService& dialogs,
-                                   ClientesFechamento clientes, ScheduleSelection selecao)
+                                   ClientesFechamento clientes, ScheduleSelection selecao,
+                                   Opcoes opcoes)
     : database_(database),
       dialogs_(dialogs),
       clientes_(clientes),
       selecao_(selecao),
+      opcoes_(std::move(opcoes)),
       queries_(database) {
     if (clientes_.corvaneAPI == nullptr || clientes_.ecoTrace == nullptr) {
         throw std::invalid_argument("FechamentoEscala: an outside-service client is missing");
     }
     selecao_.date = selecao_.date.dateOnly();
+    if (!opcoes_.limiteEnvios) {
+        opcoes_.limiteEnvios = session::ModuleSettings::load().closingTimeout();
+    }
 }
 
 QString FechamentoEscala::dataTexto() const {
     return QString::fromStdString(selecao_.date.toDateText());
 }
 
+EnvioEscala FechamentoEscala::envio(const http::Deadline* prazo) const {
+    return {selecao_.date, selecao_.company, selecao_.line, prazo};
+}
+
+http::Deadline FechamentoEscala::novoPrazo() const {
+    return http::Deadline(*opcoes_.limiteEnvios, opcoes_.relogio);
+}
+
+// ---------------------------------------------------------------- the day's state
+
+std::optional<QString> FechamentoEscala::recusaPelaSituacao(Comando comando) {
+    db::Query situacao(database_);
+    situacao.setSql(sql::situacaoEscala());
+    situacao.param("DATA") = db::Value(selecao_.date);
+    situacao.param("CODIGO_EMPRESA") = selecao_.company;
+    situacao.param("ID_LINHA_PRODUCAO") = selecao_.line;
+    situacao.open();
+    const long long lotes = situacao.field("LOTES").asInteger();
+    const long long fechados = situacao.field("FECHADOS").asInteger();
+    if (lotes == 0) {
+        return kSemLotes.arg(dataTexto());
+    }
+    if (comando == Comando::Fechar && fechados == lotes) {
+        return kJaFechada.arg(dataTexto());
+    }
+    if (comando == Comando::Desfazer && fechados == 0) {
+        return kNaoFechada.arg(dataTexto());
+    }
+    return std::nullopt;
+}
+
+void FechamentoEscala::recusaSeNaoCabe(Comando comando) {
+    if (const auto recusa = recusaPelaSituacao(comando)) {
+        dialogs_.warning(*recusa);
+        ui::silentAbort();
+    }
+}
+
+bool FechamentoEscala::ecoTraceCadastrado() {
+    queries_.reopenTestaMetodo();
+    return !queries_.Q_TestaMetodo().isEmpty();
+}
+
 // ---------------------------------------------------------------- closing
 
 FechamentoEscala::Desfecho FechamentoEscala::Fechar() {
+    recusaSeNaoCabe(Comando::Fechar);
     if (!dialogs_.confirm(kConfirmaFechar.arg(dataTexto()))) {
         return Desfecho::NaoConfirmado;
     }
@@ -56,6 +118,11 @@ FechamentoEscala::Desfecho FechamentoEscala::Fechar() {
     framework::withConflictMessages(
         dialogs_,
         [this] {
+            // A bad registry row stops the closing before anything is renumbered or sent.
+            clientes_.corvaneAPI->verificaCadastro(envio());
+            if (ecoTraceCadastrado()) {
+                clientes_.ecoTrace->verificaCadastro(selecao_.company);
+            }
             if (carcacasPesadas()) {
                 // Weighed carcasses carry their lot numbers: the numbers stay as they are.
                 dialogs_.warning(kCarcacasPesadas);
@@ -116,18 +183,27 @@ void FechamentoEscala::verificaNumerosDeLote() {
 // rollback, so that no other workstation waits on the transaction while the box is open.
 void FechamentoEscala::fechaEmTransacao() {
     bool enviado = true;
+    std::optional<QString> recusa;
     {
         db::TransactionGuard transacao(database_);
-        executaBloco(sql::fecharEscala(), true);
-        clientes_.corvaneAPI->integrarEscalaAbate(selecao_.date,
-                                                  IntegracaoEscala::Operacao::tInsere);
-        queries_.reopenTestaMetodo();
-        if (!queries_.Q_TestaMetodo().isEmpty()) {
-            enviado = IntegraEcoTrace();
+        // Read again under the write lock: another workstation may have closed it meanwhile.
+        recusa = recusaPelaSituacao(Comando::Fechar);
+        if (!recusa) {
+            const http::Deadline prazo = novoPrazo();
+            executaBloco(sql::fecharEscala(), true);
+            clientes_.corvaneAPI->integrarEscalaAbate(envio(&prazo),
+                                                      IntegracaoEscala::Operacao::tInsere);
+            if (ecoTraceCadastrado()) {
+                enviado = IntegraEcoTrace(&prazo);
+            }
+            if (enviado) {
+                transacao.commit();
+            }
         }
-        if (enviado) {
-            transacao.commit();
-        }
+    }
+    if (recusa) {
+        dialogs_.warning(*recusa);
+        ui::silentAbort();
     }
     if (!enviado) {
         dialogs_.messageBox(kFalhaEcoTrace, kTituloEcoTrace, ui::DialogIcon::Error);
@@ -135,30 +211,57 @@ void FechamentoEscala::fechaEmTransacao() {
     }
 }
 
-bool FechamentoEscala::IntegraEcoTrace() {
+bool FechamentoEscala::IntegraEcoTrace(const http::Deadline* prazo) {
     queries_.reopenEscalaAbateEcotrace(selecao_);
     db::Query& escala = queries_.Q_EscalaAbateEcotrace();
     const db::Value data = escala.isEmpty() ? db::Value() : escala.field("DATA_ABATE").value();
     const std::string identificador =
         "Data da Escala: " + (data.isNull() ? std::string() : data.asDateTime().toDateText());
     return clientes_.ecoTrace->EscalaAbateEcotraceMETODO(selecao_.company, identificador, escala,
-                                                         queries_.Q_DetalheNF());
+                                                         queries_.Q_DetalheNF(), prazo);
 }
 
 // ---------------------------------------------------------------- reopening
 
 FechamentoEscala::Desfecho FechamentoEscala::DesfazerFechamento() {
-    if (!dialogs_.confirm(kConfirmaDesfazer.arg(dataTexto()))) {
+    recusaSeNaoCabe(Comando::Desfazer);
+    if (!dialogs_.confirm(perguntaDesfazer())) {
         return Desfecho::NaoConfirmado;
     }
     framework::withConflictMessages(
         dialogs_,
         [this] {
             VerificaEscalaIntegrada();
+            clientes_.corvaneAPI->verificaCadastro(envio());
             reabreEmTransacao();
         },
         framework::commandConflictTexts());
     return Desfecho::Feito;
+}
+
+// The maker's API knows schedules by date only: withdrawing this line's withdraws the
+// whole day's there, while the other lines of the day stay closed here. The planner is
+// told so before answering.
+QString FechamentoEscala::perguntaDesfazer() {
+    QString pergunta = kConfirmaDesfazer.arg(dataTexto());
+    if (!clientes_.corvaneAPI->integra(envio())) {
+        return pergunta;
+    }
+    pergunta += QLatin1Char('\n') + kRetiradaDoDia.arg(dataTexto());
+    db::Query linhas(database_);
+    linhas.setSql(sql::outrasLinhasFechadas());
+    linhas.param("DATA") = db::Value(selecao_.date);
+    linhas.param("CODIGO_EMPRESA") = selecao_.company;
+    linhas.param("ID_LINHA_PRODUCAO") = selecao_.line;
+    linhas.open();
+    QStringList nomes;
+    for (int row = 0; row < linhas.recordCount(); ++row) {
+        nomes << QString::fromStdString(linhas.valueAt(row, 0).asText());
+    }
+    if (!nomes.isEmpty()) {
+        pergunta += QLatin1Char('\n') + kLinhasFechadas.arg(nomes.join(QStringLiteral(", ")));
+    }
+    return pergunta;
 }
 
 void FechamentoEscala::VerificaEscalaIntegrada() {
@@ -176,10 +279,22 @@ void FechamentoEscala::VerificaEscalaIntegrada() {
 }
 
 void FechamentoEscala::reabreEmTransacao() {
-    db::TransactionGuard transacao(database_);
-    executaBloco(sql::desfazFechamentoEscala(), false);
-    clientes_.corvaneAPI->integrarEscalaAbate(selecao_.date, IntegracaoEscala::Operacao::tDelete);
-    transacao.commit();
+    std::optional<QString> recusa;
+    {
+        db::TransactionGuard transacao(database_);
+        recusa = recusaPelaSituacao(Comando::Desfazer);
+        if (!recusa) {
+            const http::Deadline prazo = novoPrazo();
+            executaBloco(sql::desfazFechamentoEscala(), false);
+            clientes_.corvaneAPI->integrarEscalaAbate(envio(&prazo),
+                                                      IntegracaoEscala::Operacao::tDelete);
+            transacao.commit();
+        }
+    }
+    if (recusa) {
+        dialogs_.warning(*recusa);
+        ui::silentAbort();
+    }
 }
 
 // ---------------------------------------------------------------- statements

@@ -20,18 +20,23 @@ constexpr const char* kDefaultRolePassword = "ZENTRO_USER_ROLE_PASSWORD_0001";
 constexpr long long kDefaultBusyTimeoutMs = 5000;
 // An hour is far beyond any save; a bigger value is a typing error.
 constexpr long long kMaxBusyTimeoutMs = 3600 * 1000;
+// Well under a minute: the closing holds the day's rows while it waits on the services.
+constexpr long long kDefaultClosingTimeoutMs = 40000;
+constexpr long long kMinClosingTimeoutMs = 1000;
+constexpr long long kMaxClosingTimeoutMs = 600 * 1000;
 
-// A value that is not a whole number of milliseconds in range keeps the default.
-std::chrono::milliseconds busyTimeoutFrom(const std::string& text) {
+// A value that is not a whole number of milliseconds in [least, most] keeps the default.
+std::chrono::milliseconds millisecondsFrom(const std::string& text, long long fallback,
+                                           long long least, long long most) {
     try {
         std::size_t used = 0;
         const long long value = std::stoll(text, &used);
-        if (used == text.size() && value >= 0 && value <= kMaxBusyTimeoutMs) {
+        if (used == text.size() && value >= least && value <= most) {
             return std::chrono::milliseconds(value);
         }
     } catch (const std::exception&) {
     }
-    return std::chrono::milliseconds(kDefaultBusyTimeoutMs);
+    return std::chrono::milliseconds(fallback);
 }
 
 std::filesystem::path settingsFile(const EnvironmentReader& environment) {
@@ -105,8 +110,11 @@ ModuleSettings ModuleSettings::load(const EnvironmentReader& environment) {
     settings.rolePassword_ = Secret(
         source.value("ZENTRO_ROLE_PASSWORD", "database/role_password", kDefaultRolePassword));
     settings.busyTimeout_ =
-        busyTimeoutFrom(source.value("ZENTRO_DB_BUSY_TIMEOUT_MS", "database/busy_timeout_ms",
-                                     std::to_string(kDefaultBusyTimeoutMs).c_str()));
+        millisecondsFrom(source.value("ZENTRO_DB_BUSY_TIMEOUT_MS", "database/busy_timeout_ms", ""),
+                         kDefaultBusyTimeoutMs, 0, kMaxBusyTimeoutMs);
+    settings.closingTimeout_ = millisecondsFrom(
+        source.value("ZENTRO_CLOSING_TIMEOUT_MS", "integration/closing_timeout_ms", ""),
+        kDefaultClosingTimeoutMs, kMinClosingTimeoutMs, kMaxClosingTimeoutMs);
     return settings;
 }
 

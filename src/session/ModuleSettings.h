@@ -35,6 +35,9 @@ EnvironmentReader processEnvironment();
 //   ZENTRO_ROLE_PASSWORD   database/role_password   see kDefaultRolePassword
 //   ZENTRO_DB_BUSY_TIMEOUT_MS database/busy_timeout_ms 5000 (how long a statement waits
 //                          for another workstation's write, in milliseconds)
+//   ZENTRO_CLOSING_TIMEOUT_MS integration/closing_timeout_ms 40000 (how long the sends of
+//                          one closing or reopening may take together, in milliseconds;
+//                          the day's rows stay locked meanwhile)
 //
 // The settings file is ZENTRO_SETTINGS_FILE when set, else
 // $XDG_CONFIG_HOME/zentro/escala_abate.ini (~/.config when XDG_CONFIG_HOME is unset),
@@ -52,6 +55,7 @@ class ModuleSettings {
     const Secret& password() const noexcept { return password_; }
     const Secret& rolePassword() const noexcept { return rolePassword_; }
     std::chrono::milliseconds busyTimeout() const noexcept { return busyTimeout_; }
+    std::chrono::milliseconds closingTimeout() const noexcept { return closingTimeout_; }
 
   private:
     std::string serviceName_;
@@ -59,6 +63,7 @@ class ModuleSettings {
     Secret password_;
     Secret rolePassword_;
     std::chrono::milliseconds busyTimeout_{5000};
+    std::chrono::milliseconds closingTimeout_{40000};
 };
 
 }  // namespace zentro::session

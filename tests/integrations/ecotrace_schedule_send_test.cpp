@@ -58,8 +58,9 @@ TEST_F(ScheduleSendEndToEnd, ThreeLotsGoAsOneArrayWithTheirInvoices) {
     schedule::EcoTraceEscala envio(world.database(), runner);
     schedule::EscalaAbateQueries queries(world.database());
     queries.reopenEscalaAbateEcotrace({kSlaughterDay, 1, 10});
-    ASSERT_TRUE(envio.EscalaAbateEcotraceMETODO(
-        1, "Data da Escala: 15/12/2026", queries.Q_EscalaAbateEcotrace(), queries.Q_DetalheNF()));
+    ASSERT_TRUE(envio.EscalaAbateEcotraceMETODO(1, "Data da Escala: 15/12/2026",
+                                                queries.Q_EscalaAbateEcotrace(),
+                                                queries.Q_DetalheNF(), nullptr));
 
     std::vector<fakes::RecordedRequest> sent;
     for (const auto& request : fakes.log().of("ecotrace")) {
@@ -98,10 +99,10 @@ TEST_F(ScheduleSendEndToEnd, PortThatIsNoNumberStopsBeforeAnythingIsSent) {
     schedule::EcoTraceEscala envio(world.database(), runner);
     schedule::EscalaAbateQueries queries(world.database());
     queries.reopenEscalaAbateEcotrace({kSlaughterDay, 1, 10});
-    EXPECT_THROW(
-        envio.EscalaAbateEcotraceMETODO(1, "Data da Escala: 15/12/2026",
-                                        queries.Q_EscalaAbateEcotrace(), queries.Q_DetalheNF()),
-        EcoTraceError);
+    EXPECT_THROW(envio.EscalaAbateEcotraceMETODO(1, "Data da Escala: 15/12/2026",
+                                                 queries.Q_EscalaAbateEcotrace(),
+                                                 queries.Q_DetalheNF(), nullptr),
+                 EcoTraceError);
     EXPECT_TRUE(fakes.log().of("ecotrace").empty());
 }
 

@@ -87,14 +87,21 @@ TEST(JSONTextWriterTest, NestingAndCommasMatchTheLibrary) {
     EXPECT_EQ(writer.take(), TFMXUtils::JSONTexto(expected));
 }
 
-// Text that is not UTF-8 is refused with the library's own error, as a dump refuses it.
-TEST(JSONTextWriterTest, TextThatIsNotUtf8IsRefusedAsTheLibraryRefusesIt) {
+// Text that is not UTF-8 (a name stored in Latin-1) cannot stop a send: each bad byte goes
+// as U+FFFD, the same in the writer and in a dump.
+TEST(JSONTextWriterTest, BytesThatAreNotUtf8GoAsReplacementCharacters) {
     for (const std::string bad :
          {"a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "ok \xE3\x81"}) {
         JSONTextWriter writer;
-        EXPECT_THROW(writer.value(json(bad)), json::type_error) << bad;
-        EXPECT_THROW(TFMXUtils::JSONTexto(json(bad)), json::type_error) << bad;
+        writer.value(json(bad));
+        const std::string written = writer.take();
+        EXPECT_EQ(written, TFMXUtils::JSONTexto(json(bad))) << bad;
+        EXPECT_NE(written.find("\xEF\xBF\xBD"), std::string::npos) << written;
+        EXPECT_TRUE(json::accept(written)) << written;
     }
+    JSONTextWriter writer;
+    writer.value(json(std::string("Jos\xE9 da Silva")));
+    EXPECT_EQ(writer.take(), "\"Jos\xEF\xBF\xBD da Silva\"");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // services stood in by recording doubles.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,10 +153,16 @@ TEST_F(ClosingCommand, NoToTheQuestionDoesNothing) {
     lot(1, 7);
     dialogs.answer(DialogButton::No);
     EXPECT_EQ(command().Fechar(), Desfecho::NaoConfirmado);
-    dialogs.answer(DialogButton::No);
-    EXPECT_EQ(command().DesfazerFechamento(), Desfecho::NaoConfirmado);
     EXPECT_EQ(lotNumbers(), std::vector<long long>{7});
     EXPECT_EQ(closedLots(), 0);
+    EXPECT_TRUE(corvane.calls.empty());
+    EXPECT_EQ(corvane.registryChecks, 0);
+
+    ASSERT_EQ(close(), Desfecho::Feito);
+    corvane.calls.clear();
+    dialogs.answer(DialogButton::No);
+    EXPECT_EQ(command().DesfazerFechamento(), Desfecho::NaoConfirmado);
+    EXPECT_EQ(closedLots(), 1);
     EXPECT_TRUE(corvane.calls.empty());
     EXPECT_EQ(dialogs.shown().back().text,
               "Deseja desfazer o fechamento da escala de abate de 15/12/2026 ?");
@@ -364,6 +371,140 @@ TEST_F(ClosingCommand, AFailedWithdrawKeepsTheScheduleClosed) {
 
     EXPECT_EQ(closedLots(), 1);
     EXPECT_FALSE(world.database().inTransaction());
+}
+
+// The command checks the day itself before any question: the screen's caption is not the
+// only guard, the command line calls it too.
+struct StateCase {
+    const char* name;
+    bool closeFirst;    // the day is closed before the command runs
+    bool closing;       // the command: close, else reopen
+    long long company;  // whose day: company 2's line has no lot
+    const QString& refusal;
+};
+
+class ClosingRefusedByState : public ClosingCommand,
+                              public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(ClosingRefusedByState, RefusedBeforeAnyQuestionNothingSentNothingWritten) {
+    const auto& c = GetParam();
+    lot(2, 9);
+    lot(1, 7);
+    registerEcotrace();
+    if (c.closeFirst) {
+        ASSERT_EQ(close(), Desfecho::Feito);
+    }
+    const long long closedBefore = closedLots();
+    const std::vector<long long> numbersBefore = lotNumbers();
+    corvane.calls.clear();
+    ecotrace.calls = 0;
+    const std::size_t shownBefore = dialogs.shown().size();
+
+    EXPECT_THROW(c.closing ? command(c.company).Fechar() : command(c.company).DesfazerFechamento(),
+                 ui::EAbort);
+
+    ASSERT_EQ(dialogs.shown().size(), shownBefore + 1);  // the refusal only: no question
+    EXPECT_EQ(dialogs.last().kind, DialogKind::Warning);
+    EXPECT_EQ(dialogs.last().text, c.refusal.arg("15/12/2026"));
+    EXPECT_TRUE(corvane.calls.empty());
+    EXPECT_EQ(ecotrace.calls, 0);
+    EXPECT_EQ(closedLots(), closedBefore);
+    EXPECT_EQ(lotNumbers(), numbersBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosingRefusedByState,
+    ::testing::Values(
+        StateCase{"CloseAClosedDay", true, true, 1, FechamentoEscala::kJaFechada},
+        StateCase{"ReopenAnOpenDay", false, false, 1, FechamentoEscala::kNaoFechada},
+        StateCase{"CloseALineWithoutLots", false, true, 2, FechamentoEscala::kSemLotes},
+        StateCase{"ReopenALineWithoutLots", true, false, 2, FechamentoEscala::kSemLotes}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another workstation closes the day between the question and the closing's transaction:
+// the command reads the state again under the write lock and sends nothing.
+TEST_F(ClosingCommand, ADayClosedElsewhereAfterTheQuestionIsNotSentAgain) {
+    lot(1, 7);
+    dialogs.answer(DialogButton::Yes);
+    FechamentoEscala& fechamento = command();
+    corvane.registryFailure = [this] {
+        world.exec("UPDATE ZENTRO_PEC.LOTE_ABATE SET DATA_FECHAMENTO = 46371.3");
+    };
+    EXPECT_THROW(fechamento.Fechar(), ui::EAbort);
+    EXPECT_EQ(dialogs.last().text, FechamentoEscala::kJaFechada.arg("15/12/2026"));
+    EXPECT_TRUE(corvane.calls.empty());
+    EXPECT_FALSE(world.database().inTransaction());
+}
+
+// Every registry row the closing needs is read before its first send or write: a bad
+// traceability row never lets the schedule reach the maker first.
+TEST_F(ClosingCommand, ABadRegistryRowStopsTheClosingBeforeAnythingIsSentOrRenumbered) {
+    for (const bool makers : {true, false}) {
+        SCOPED_TRACE(makers ? "maker's row" : "traceability row");
+        ScheduleWorld fresh;
+        fresh.addCompany({.code = 1});
+        const long long order = fresh.addOrder({.company = 1, .line = 10});
+        fresh.addLot({.order = order, .sequencia = 1, .numeroLote = 7});
+        fresh.insert("ZENTRO_MAT.INTEGRACAO_API", {{"ID_INTEGRACAO_API", 4}, {"NOME", "ECOTRACE"}});
+        RecordingIntegracao maker(fresh.database());
+        RecordingEcoTrace traceability(fresh.database());
+        const auto broken = [] { throw Error("Recurso EscalaAbate não parametrizado"); };
+        (makers ? maker.registryFailure : traceability.registryFailure) = broken;
+        ui::testing::ScriptedDialogs answers(nullptr);
+        answers.answer(DialogButton::Yes);
+        FechamentoEscala fechamento(fresh.database(), answers, {&maker, &traceability},
+                                    {kSlaughterDay, 1, 10});
+
+        EXPECT_THROW(fechamento.Fechar(), Error);
+
+        EXPECT_TRUE(maker.calls.empty());
+        EXPECT_EQ(traceability.calls, 0);
+        EXPECT_EQ(fresh.scalar("SELECT NUMERO_LOTE FROM ZENTRO_PEC.LOTE_ABATE").asInteger(), 7);
+        EXPECT_TRUE(fresh.scalar("SELECT DATA_FECHAMENTO FROM ZENTRO_PEC.LOTE_ABATE").isNull());
+    }
+}
+
+// Each send carries the company and line being closed, and the closing's one deadline.
+TEST_F(ClosingCommand, TheSendsCarryTheScheduleClosedAndOneDeadline) {
+    lot(1, 7);
+    registerEcotrace();
+    const auto start = std::chrono::steady_clock::time_point{};
+    FechamentoEscala fechamento(world.database(), dialogs, {&corvane, &ecotrace},
+                                {kSlaughterDay, 1, 10},
+                                {std::chrono::milliseconds(2500), [start] { return start; }});
+    dialogs.answer(DialogButton::Yes);
+    ASSERT_EQ(fechamento.Fechar(), Desfecho::Feito);
+
+    ASSERT_EQ(corvane.sends.size(), 1u);
+    EXPECT_EQ(corvane.sends[0].empresa, 1);
+    EXPECT_EQ(corvane.sends[0].linha, 10);
+    EXPECT_EQ(corvane.sends[0].data, kSlaughterDay);
+    ASSERT_NE(corvane.sends[0].prazo, nullptr);
+    EXPECT_EQ(corvane.sends[0].prazo, ecotrace.deadline);  // one deadline for both sends
+}
+
+// The maker's API knows a schedule by its date: reopening one line withdraws the whole day
+// there. The question says so, and names the lines that stay closed here.
+TEST_F(ClosingCommand, TheReopeningQuestionTellsTheWholeDayIsWithdrawnFromTheMaker) {
+    world.addLine(1, 11);
+    lot(1, 7);
+    const long long other = world.addOrder({.company = 1, .line = 11});
+    world.addLot({.order = other, .sequencia = 1, .numeroLote = 3});
+    ASSERT_EQ(close(), Desfecho::Feito);
+    world.exec("UPDATE ZENTRO_PEC.LOTE_ABATE SET DATA_FECHAMENTO = 46371.3");
+    corvane.integrates = true;
+
+    dialogs.answer(DialogButton::No);
+    EXPECT_EQ(command().DesfazerFechamento(), Desfecho::NaoConfirmado);
+
+    EXPECT_EQ(dialogs.last().text, FechamentoEscala::kConfirmaDesfazer.arg("15/12/2026") + "\n" +
+                                       FechamentoEscala::kRetiradaDoDia.arg("15/12/2026") + "\n" +
+                                       FechamentoEscala::kLinhasFechadas.arg("Linha 11"));
+
+    corvane.integrates = false;  // a day the maker does not take: the plain question
+    dialogs.answer(DialogButton::No);
+    command().DesfazerFechamento();
+    EXPECT_EQ(dialogs.last().text, FechamentoEscala::kConfirmaDesfazer.arg("15/12/2026"));
 }
 
 }  // namespace

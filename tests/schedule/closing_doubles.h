@@ -18,8 +18,16 @@ class RecordingIntegracao : public IntegracaoEscala {
   public:
     explicit RecordingIntegracao(db::Database& database) : database_(database) {}
 
-    void integrarEscalaAbate(const db::DateTime& dataAbate, Operacao operacao) override {
-        calls.emplace_back(dataAbate, operacao);
+    bool integra(const EnvioEscala&) override { return integrates; }
+    void verificaCadastro(const EnvioEscala&) override {
+        ++registryChecks;
+        if (registryFailure) {
+            registryFailure();
+        }
+    }
+    void integrarEscalaAbate(const EnvioEscala& envio, Operacao operacao) override {
+        calls.emplace_back(envio.data, operacao);
+        sends.push_back(envio);
         inTransaction.push_back(database_.inTransaction());
         if (failure) {
             failure();
@@ -27,8 +35,12 @@ class RecordingIntegracao : public IntegracaoEscala {
     }
 
     std::vector<std::pair<db::DateTime, Operacao>> calls;
+    std::vector<EnvioEscala> sends;
     std::vector<bool> inTransaction;
     std::function<void()> failure;
+    std::function<void()> registryFailure;
+    int registryChecks = 0;
+    bool integrates = false;
 
   private:
     db::Database& database_;
@@ -39,9 +51,17 @@ class RecordingEcoTrace : public EnvioEcoTrace {
   public:
     explicit RecordingEcoTrace(db::Database& database) : database_(database) {}
 
+    void verificaCadastro(long long) override {
+        ++registryChecks;
+        if (registryFailure) {
+            registryFailure();
+        }
+    }
     bool EscalaAbateEcotraceMETODO(long long empresa, const std::string& identificador,
-                                   db::Query& escala, db::Query& notas) override {
+                                   db::Query& escala, db::Query& notas,
+                                   const http::Deadline* prazo) override {
         ++calls;
+        deadline = prazo;
         this->empresa = empresa;
         this->identificador = identificador;
         lots = escala.recordCount();
@@ -57,6 +77,9 @@ class RecordingEcoTrace : public EnvioEcoTrace {
     bool invoicesOpen = false;
     bool inTransaction = false;
     bool answer = true;
+    const http::Deadline* deadline = nullptr;
+    std::function<void()> registryFailure;
+    int registryChecks = 0;
 
   private:
     db::Database& database_;

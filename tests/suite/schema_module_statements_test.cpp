@@ -63,6 +63,8 @@ TEST(SuiteSchemaModule, TheScheduleStatementsFindEveryTableAndColumn) {
         {"fecharEscala", sql::fecharEscala},
         {"desfazFechamentoEscala", sql::desfazFechamentoEscala},
         {"escalaIntegrada", sql::escalaIntegrada},
+        {"situacaoEscala", sql::situacaoEscala},
+        {"outrasLinhasFechadas", sql::outrasLinhasFechadas},
         {"escalaAbateEcotrace", sql::escalaAbateEcotrace},
         {"detalheNF", sql::detalheNF},
         {"usuario", sql::usuario},

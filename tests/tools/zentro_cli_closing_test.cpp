@@ -27,7 +27,9 @@ struct Seen {
 class CountingIntegracao : public schedule::IntegracaoEscala {
   public:
     explicit CountingIntegracao(Seen& seen) : seen_(seen) {}
-    void integrarEscalaAbate(const db::DateTime&, Operacao operacao) override {
+    bool integra(const schedule::EnvioEscala&) override { return false; }
+    void verificaCadastro(const schedule::EnvioEscala&) override {}
+    void integrarEscalaAbate(const schedule::EnvioEscala&, Operacao operacao) override {
         seen_.corvane.push_back(operacao);
         if (seen_.duringCall) {
             seen_.duringCall();
@@ -41,7 +43,9 @@ class CountingIntegracao : public schedule::IntegracaoEscala {
 class CountingEcoTrace : public schedule::EnvioEcoTrace {
   public:
     explicit CountingEcoTrace(Seen& seen) : seen_(seen) {}
-    bool EscalaAbateEcotraceMETODO(long long, const std::string&, db::Query&, db::Query&) override {
+    void verificaCadastro(long long) override {}
+    bool EscalaAbateEcotraceMETODO(long long, const std::string&, db::Query&, db::Query&,
+                                   const http::Deadline*) override {
         ++seen_.ecotrace;
         return true;
     }

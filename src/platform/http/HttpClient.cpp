@@ -182,7 +182,10 @@ HttpResponse perform(const HttpRequest& request, const CancelToken& cancel) {
     }
     if (result != CURLE_OK) {
         const std::string text = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
-        throw TransportError(text, result == CURLE_OPERATION_TIMEDOUT);
+        // Bytes of the request written to the connection: the service may have it.
+        long requestBytes = 0;
+        curl_easy_getinfo(h, CURLINFO_REQUEST_SIZE, &requestBytes);
+        throw TransportError(text, result == CURLE_OPERATION_TIMEDOUT, requestBytes > 0);
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &transfer.response.status);
     return std::move(transfer.response);

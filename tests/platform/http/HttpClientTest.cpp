@@ -195,6 +195,7 @@ TEST_F(HttpClientTest, ClosedPortGivesLibcurlsTextWithoutThePassword) {
         EXPECT_NE(text.find("127.0.0.1"), std::string::npos) << text;
         EXPECT_EQ(text.find("segredo-forte"), std::string::npos) << text;
         EXPECT_FALSE(error.timedOut());
+        EXPECT_FALSE(error.requestSent());  // nothing reached a service: safe to try again
     }
 }
 
@@ -213,6 +214,7 @@ TEST_F(HttpClientTest, SlowAnswerTimesOut) {
         FAIL() << "no time-out";
     } catch (const TransportError& error) {
         EXPECT_TRUE(error.timedOut()) << error.what();
+        EXPECT_TRUE(error.requestSent());  // the server holds it: it may act on it
     }
     gate.open();
 }

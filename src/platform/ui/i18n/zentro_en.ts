@@ -128,10 +128,30 @@
             <translation>CorvaneAPI did not confirm the receipt (%1) and gave no reason.</translation>
         </message>
         <message>
+            <source>A CorvaneAPI não respondeu e pode ter recebido os dados enviados; confira com o suporte antes de repetir a operação.</source>
+            <translation>CorvaneAPI did not answer and may have received the data sent; check with support before repeating the operation.</translation>
+        </message>
+        <message>
             <source>A empresa da Ordem de Compra está com o parâmetro "Habilitado Exportação para União Européia" marcado.
 É obrigatório informar a PROCEDÊNCIA neste caso.</source>
             <translation>The purchase order's company has the setting "Habilitado Exportação para União Européia" on.
 The ORIGIN must be given in this case.</translation>
+        </message>
+        <message>
+            <source>A escala de %1 de todas as linhas será retirada da API de Integração.</source>
+            <translation>The schedule of %1 of every line will be withdrawn from the Integration API.</translation>
+        </message>
+        <message>
+            <source>A escala de abate de %1 já está fechada; nada foi enviado nem gravado.</source>
+            <translation>The slaughter schedule of %1 is already closed; nothing was sent or saved.</translation>
+        </message>
+        <message>
+            <source>A escala de abate de %1 não está fechada; não há fechamento a desfazer.</source>
+            <translation>The slaughter schedule of %1 is not closed; there is no closing to undo.</translation>
+        </message>
+        <message>
+            <source>A escala de abate de %1 não tem lotes nesta empresa e linha; nada foi enviado nem gravado.</source>
+            <translation>The slaughter schedule of %1 has no lots for this company and line; nothing was sent or saved.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Nada foi excluído; tente novamente em instantes.</source>
@@ -346,6 +366,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Connector</translation>
         </message>
         <message>
+            <source>Confira com o suporte antes de repetir a operação.</source>
+            <translation>Check with support before repeating the operation.</translation>
+        </message>
+        <message>
             <source>Confirmação</source>
             <translation>Confirm</translation>
         </message>
@@ -372,6 +396,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Conteúdo</source>
             <translation>Contents</translation>
+        </message>
+        <message>
+            <source>Continuam fechadas aqui as linhas: %1.</source>
+            <translation>These lines stay closed here: %1.</translation>
         </message>
         <message>
             <source>Copiar informações técnicas</source>
@@ -912,6 +940,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>TAC Number</translation>
         </message>
         <message>
+            <source>O EcoTrace não respondeu (%1) e pode ter recebido os dados enviados; eles não foram enviados de novo.</source>
+            <translation>EcoTrace did not answer (%1) and may have received the data sent; it was not sent again.</translation>
+        </message>
+        <message>
             <source>O módulo de escala de abate não tem conexão com o banco de dados.</source>
             <translation>The slaughter schedule module has no connection to the database.</translation>
         </message>
@@ -946,6 +978,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>O Serviço (%1) falhou. Código: %2 Mensagem: Erro desconhecido</source>
             <translation>The service (%1) failed. Code: %2 Message: unknown error</translation>
+        </message>
+        <message>
+            <source>O tempo limite de %1 ms terminou antes do envio a %2; nada foi enviado.</source>
+            <translation>The time limit of %1 ms ran out before the send to %2; nothing was sent.</translation>
         </message>
         <message>
             <source>O.C</source>

@@ -128,10 +128,30 @@
             <translation>CorvaneAPI no confirmó la recepción (%1) y no informó el motivo.</translation>
         </message>
         <message>
+            <source>A CorvaneAPI não respondeu e pode ter recebido os dados enviados; confira com o suporte antes de repetir a operação.</source>
+            <translation>CorvaneAPI no respondió y puede haber recibido los datos enviados; verifique con el soporte antes de repetir la operación.</translation>
+        </message>
+        <message>
             <source>A empresa da Ordem de Compra está com o parâmetro "Habilitado Exportação para União Européia" marcado.
 É obrigatório informar a PROCEDÊNCIA neste caso.</source>
             <translation>La empresa de la orden de compra tiene marcado el parámetro "Habilitado Exportação para União Européia".
 En este caso es obligatorio informar la PROCEDENCIA.</translation>
+        </message>
+        <message>
+            <source>A escala de %1 de todas as linhas será retirada da API de Integração.</source>
+            <translation>La escala de %1 de todas las líneas será retirada de la API de Integración.</translation>
+        </message>
+        <message>
+            <source>A escala de abate de %1 já está fechada; nada foi enviado nem gravado.</source>
+            <translation>La escala de faena de %1 ya está cerrada; no se envió ni se grabó nada.</translation>
+        </message>
+        <message>
+            <source>A escala de abate de %1 não está fechada; não há fechamento a desfazer.</source>
+            <translation>La escala de faena de %1 no está cerrada; no hay cierre que deshacer.</translation>
+        </message>
+        <message>
+            <source>A escala de abate de %1 não tem lotes nesta empresa e linha; nada foi enviado nem gravado.</source>
+            <translation>La escala de faena de %1 no tiene lotes en esta empresa y línea; no se envió ni se grabó nada.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Nada foi excluído; tente novamente em instantes.</source>
@@ -346,6 +366,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Conector</translation>
         </message>
         <message>
+            <source>Confira com o suporte antes de repetir a operação.</source>
+            <translation>Verifique con el soporte antes de repetir la operación.</translation>
+        </message>
+        <message>
             <source>Confirmação</source>
             <translation>Confirmación</translation>
         </message>
@@ -372,6 +396,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Conteúdo</source>
             <translation>Contenido</translation>
+        </message>
+        <message>
+            <source>Continuam fechadas aqui as linhas: %1.</source>
+            <translation>Siguen cerradas aquí las líneas: %1.</translation>
         </message>
         <message>
             <source>Copiar informações técnicas</source>
@@ -912,6 +940,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Número TAC</translation>
         </message>
         <message>
+            <source>O EcoTrace não respondeu (%1) e pode ter recebido os dados enviados; eles não foram enviados de novo.</source>
+            <translation>EcoTrace no respondió (%1) y puede haber recibido los datos enviados; no se enviaron de nuevo.</translation>
+        </message>
+        <message>
             <source>O módulo de escala de abate não tem conexão com o banco de dados.</source>
             <translation>El módulo de escala de faena no tiene conexión con la base de datos.</translation>
         </message>
@@ -946,6 +978,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>O Serviço (%1) falhou. Código: %2 Mensagem: Erro desconhecido</source>
             <translation>El servicio (%1) falló. Código: %2 Mensaje: error desconocido</translation>
+        </message>
+        <message>
+            <source>O tempo limite de %1 ms terminou antes do envio a %2; nada foi enviado.</source>
+            <translation>El tiempo límite de %1 ms terminó antes del envío a %2; no se envió nada.</translation>
         </message>
         <message>
             <source>O.C</source>
