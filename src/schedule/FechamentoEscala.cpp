@@ -76,11 +76,7 @@ http::Deadline FechamentoEscala::novoPrazo() const {
 
 std::optional<QString> FechamentoEscala::recusaPelaSituacao(Comando comando) {
     db::Query situacao(database_);
-    situacao.setSql(sql::situacaoEscala());
-    situacao.param("DATA") = db::Value(selecao_.date);
-    situacao.param("CODIGO_EMPRESA") = selecao_.company;
-    situacao.param("ID_LINHA_PRODUCAO") = selecao_.line;
-    situacao.open();
+    abreDoDia(situacao, sql::situacaoEscala());
     const long long lotes = situacao.field("LOTES").asInteger();
     const long long fechados = situacao.field("FECHADOS").asInteger();
     if (lotes == 0) {
@@ -182,21 +178,30 @@ void FechamentoEscala::verificaNumerosDeLote() {
 // work: any failure rolls all of it back. The traceability failure is told after the
 // rollback, so that no other workstation waits on the transaction while the box is open.
 void FechamentoEscala::fechaEmTransacao() {
-    bool enviado = true;
+    const bool enviado = emTransacao(Comando::Fechar, [this](const http::Deadline& prazo) {
+        executaBloco(sql::fecharEscala(), true);
+        clientes_.corvaneAPI->integrarEscalaAbate(envio(&prazo),
+                                                  IntegracaoEscala::Operacao::tInsere);
+        return !ecoTraceCadastrado() || IntegraEcoTrace(&prazo);
+    });
+    if (!enviado) {
+        dialogs_.messageBox(kFalhaEcoTrace, kTituloEcoTrace, ui::DialogIcon::Error);
+        ui::silentAbort();
+    }
+}
+
+bool FechamentoEscala::emTransacao(Comando comando,
+                                   const std::function<bool(const http::Deadline&)>& trabalho) {
     std::optional<QString> recusa;
+    bool feito = false;
     {
         db::TransactionGuard transacao(database_);
-        // Read again under the write lock: another workstation may have closed it meanwhile.
-        recusa = recusaPelaSituacao(Comando::Fechar);
+        // Read again under the write lock: another workstation may have changed the day.
+        recusa = recusaPelaSituacao(comando);
         if (!recusa) {
             const http::Deadline prazo = novoPrazo();
-            executaBloco(sql::fecharEscala(), true);
-            clientes_.corvaneAPI->integrarEscalaAbate(envio(&prazo),
-                                                      IntegracaoEscala::Operacao::tInsere);
-            if (ecoTraceCadastrado()) {
-                enviado = IntegraEcoTrace(&prazo);
-            }
-            if (enviado) {
+            feito = trabalho(prazo);
+            if (feito) {
                 transacao.commit();
             }
         }
@@ -205,10 +210,7 @@ void FechamentoEscala::fechaEmTransacao() {
         dialogs_.warning(*recusa);
         ui::silentAbort();
     }
-    if (!enviado) {
-        dialogs_.messageBox(kFalhaEcoTrace, kTituloEcoTrace, ui::DialogIcon::Error);
-        ui::silentAbort();
-    }
+    return feito;
 }
 
 bool FechamentoEscala::IntegraEcoTrace(const http::Deadline* prazo) {
@@ -249,11 +251,7 @@ QString FechamentoEscala::perguntaDesfazer() {
     }
     pergunta += QLatin1Char('\n') + kRetiradaDoDia.arg(dataTexto());
     db::Query linhas(database_);
-    linhas.setSql(sql::outrasLinhasFechadas());
-    linhas.param("DATA") = db::Value(selecao_.date);
-    linhas.param("CODIGO_EMPRESA") = selecao_.company;
-    linhas.param("ID_LINHA_PRODUCAO") = selecao_.line;
-    linhas.open();
+    abreDoDia(linhas, sql::outrasLinhasFechadas());
     QStringList nomes;
     for (int row = 0; row < linhas.recordCount(); ++row) {
         nomes << QString::fromStdString(linhas.valueAt(row, 0).asText());
@@ -266,11 +264,7 @@ QString FechamentoEscala::perguntaDesfazer() {
 
 void FechamentoEscala::VerificaEscalaIntegrada() {
     db::Query integrados(database_);
-    integrados.setSql(sql::escalaIntegrada());
-    integrados.param("DATA") = db::Value(selecao_.date);
-    integrados.param("CODIGO_EMPRESA") = selecao_.company;
-    integrados.param("ID_LINHA_PRODUCAO") = selecao_.line;
-    integrados.open();
+    abreDoDia(integrados, sql::escalaIntegrada());
     if (integrados.isEmpty()) {
         return;
     }
@@ -279,25 +273,23 @@ void FechamentoEscala::VerificaEscalaIntegrada() {
 }
 
 void FechamentoEscala::reabreEmTransacao() {
-    std::optional<QString> recusa;
-    {
-        db::TransactionGuard transacao(database_);
-        recusa = recusaPelaSituacao(Comando::Desfazer);
-        if (!recusa) {
-            const http::Deadline prazo = novoPrazo();
-            executaBloco(sql::desfazFechamentoEscala(), false);
-            clientes_.corvaneAPI->integrarEscalaAbate(envio(&prazo),
-                                                      IntegracaoEscala::Operacao::tDelete);
-            transacao.commit();
-        }
-    }
-    if (recusa) {
-        dialogs_.warning(*recusa);
-        ui::silentAbort();
-    }
+    emTransacao(Comando::Desfazer, [this](const http::Deadline& prazo) {
+        executaBloco(sql::desfazFechamentoEscala(), false);
+        clientes_.corvaneAPI->integrarEscalaAbate(envio(&prazo),
+                                                  IntegracaoEscala::Operacao::tDelete);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- statements
+
+void FechamentoEscala::abreDoDia(db::Query& query, const SqlLines& text) const {
+    query.setSql(text);
+    query.param("DATA") = db::Value(selecao_.date);
+    query.param("CODIGO_EMPRESA") = selecao_.company;
+    query.param("ID_LINHA_PRODUCAO") = selecao_.line;
+    query.open();
+}
 
 void FechamentoEscala::executaBloco(const SqlLines& block, bool comPrevisao) {
     db::Query query(database_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -84,6 +85,12 @@ class FechamentoEscala {
     void fechaEmTransacao();
     void reabreEmTransacao();
     void executaBloco(const SqlLines& block, bool comPrevisao);
+    // Opens a statement of the day with its date, company and line.
+    void abreDoDia(db::Query& query, const SqlLines& text) const;
+    // Runs `trabalho` in one transaction, with the deadline of its sends, when the day's
+    // state read again under the write lock still allows the command; commits when it
+    // answers true. A refusal is told after the rollback.
+    bool emTransacao(Comando comando, const std::function<bool(const http::Deadline&)>& trabalho);
 
     db::Database& database_;
     ui::DialogService& dialogs_;
