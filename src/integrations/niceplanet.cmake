@@ -1,6 +1,8 @@
 # The monitoring service's client.
 add_library(zentro_niceplanet STATIC
   ${CMAKE_CURRENT_LIST_DIR}/NicePlanetJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OcultaSegredos.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrechoResposta.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_NicePlanetAPI.cpp
 )
 target_include_directories(zentro_niceplanet PUBLIC ${PROJECT_SOURCE_DIR}/src)
