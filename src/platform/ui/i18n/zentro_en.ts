@@ -134,6 +134,14 @@
 The ORIGIN must be given in this case.</translation>
         </message>
         <message>
+            <source>A escala de abate de %1 já foi exportada.</source>
+            <translation>The slaughter schedule of %1 has already been exported.</translation>
+        </message>
+        <message>
+            <source>A escala de abate de %1 não tem lotes para exportar.</source>
+            <translation>The slaughter schedule of %1 has no lots to export.</translation>
+        </message>
+        <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Nada foi excluído; tente novamente em instantes.</source>
             <translation>The schedule is being changed at another workstation. Nothing was deleted; try again in a moment.</translation>
         </message>
@@ -144,6 +152,10 @@ The ORIGIN must be given in this case.</translation>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
             <translation>The schedule is being changed at another workstation. Your changes are kept; save again in a moment.</translation>
+        </message>
+        <message>
+            <source>A exportação da escala não está disponível: o usuário INAC não existe.</source>
+            <translation>Exporting the schedule is not available: the INAC user does not exist.</translation>
         </message>
         <message>
             <source>A fonte dos relatórios não foi encontrada: %1. Instale o pacote fonts-dejavu-core.</source>
@@ -496,6 +508,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>E</source>
             <translation>AND</translation>
+        </message>
+        <message>
+            <source>E mais %1 propriedades sem monitoramento registrado.</source>
+            <translation>And %1 more farms without recorded monitoring.</translation>
         </message>
         <message>
             <source>E&amp;xportar</source>
@@ -908,6 +924,10 @@ Todos os Currais Disponíveis para esta Ordem Compra já foram alocados ou esta 
 Every pen available for this purchase order is already allocated, or this purchase order has not been received yet.</translation>
         </message>
         <message>
+            <source>Número de solicitação inválido na resposta do serviço de monitoramento: %1</source>
+            <translation>Invalid request number in the monitoring service's answer: %1</translation>
+        </message>
+        <message>
             <source>Número TAC</source>
             <translation>TAC Number</translation>
         </message>
@@ -946,6 +966,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>O Serviço (%1) falhou. Código: %2 Mensagem: Erro desconhecido</source>
             <translation>The service (%1) failed. Code: %2 Message: unknown error</translation>
+        </message>
+        <message>
+            <source>O serviço de monitoramento respondeu HTTP %1: %2</source>
+            <translation>The monitoring service answered HTTP %1: %2</translation>
         </message>
         <message>
             <source>O.C</source>
@@ -1216,6 +1240,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Barcode answer without the "msg" member</translation>
         </message>
         <message>
+            <source>Resposta inválida do serviço de monitoramento: %1</source>
+            <translation>Invalid answer from the monitoring service: %1</translation>
+        </message>
+        <message>
             <source>Resumo do Abate</source>
             <translation>Slaughter Summary</translation>
         </message>
@@ -1272,6 +1300,14 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Yes</translation>
         </message>
         <message>
+            <source>Situação de monitoramento não reconhecida: %1</source>
+            <translation>Unrecognised monitoring state: %1</translation>
+        </message>
+        <message>
+            <source>Situação de solicitação não reconhecida: %1</source>
+            <translation>Unrecognised request state: %1</translation>
+        </message>
+        <message>
             <source>Socket Error - Servidor não Localizado</source>
             <translation>Socket Error - server not found</translation>
         </message>
@@ -1286,6 +1322,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Solicitação</source>
             <translation>Request</translation>
+        </message>
+        <message>
+            <source>Solicitação %1 não localizada no serviço de monitoramento.</source>
+            <translation>Request %1 not found at the monitoring service.</translation>
         </message>
         <message>
             <source>Solicitação de monitoramento não aceita pelo serviço.</source>
