@@ -323,7 +323,9 @@ void tNicePlanetAPI::gravarLog(const std::string& chave, const std::string& iden
     // Whatever a service echoed, the log never keeps a password or a token.
     log.param("p_jsonEnvio") = oculta(resultado.jsonEnvio);
     log.param("p_jsonRetorno") = oculta(resultado.jsonRetorno);
-    log.param("p_mensagemRetorno") = mensagemSegura(resultado.mensagemRetorno);
+    // Messages are short already; this only bounds one that is not.
+    log.param("p_mensagemRetorno") =
+        trechoResposta(oculta(resultado.mensagemRetorno), 4 * kTrechoResposta);
     log.param("p_resolve_pendencia") = 0;
     log.param("p_id_corvaneapi_contingencia") = 0;
     log.exec();
@@ -474,7 +476,7 @@ void tNicePlanetAPI::monitoramentoNovo(TMonitoramento& m, TResultado& r, const s
     const json resposta = objetoJson(r.jsonRetorno, oculta(r.jsonRetorno));
     // A transport failure answers {"status":"error"}; an answer without a request number is
     // no accepted request either.
-    if (logicoMembro(resposta, "error") || textoMembro(resposta, "status") == "error" ||
+    if (logicoMembro(resposta, "error") || qualquerMembroComoTexto(resposta, "status") == "error" ||
         !resposta.contains("insert_id")) {
         m.smessage = textoMembro(resposta, "message");
         falha(m.smessage.empty() ? "Solicitação de monitoramento não aceita pelo serviço."
