@@ -218,6 +218,12 @@ std::vector<std::string> storedRequests(NicePlanetWorld& world) {
     return rows;
 }
 
+std::vector<std::string> requestsOfFarm10(NicePlanetWorld& world) {
+    std::vector<std::string> rows = storedRequests(world);
+    std::erase_if(rows, [](const std::string& row) { return row.rfind("10:", 0) != 0; });
+    return rows;
+}
+
 // No number, no request: every farm is asked on every run, none is stored, none shares a
 // request with another.
 TEST_F(MonitoringWalk, AnAnswerWithoutARequestNumberStoresNothing) {
@@ -285,15 +291,13 @@ TEST_F(MonitoringWalk, AFailedRefreshLeavesTheRequestOpen) {
             EXPECT_LT(farms[0].mensagem.size(), 400u);
             EXPECT_TRUE(farms[1].gravada);  // the walk went on to the next farm
         }
-        const auto after = storedRequests(fresh.world);
-        ASSERT_EQ(after.size(), 2u);
-        EXPECT_EQ(after[0], before[0]);
+        // Farm 20's request was answered meanwhile, so it has more; farm 10 keeps its one.
+        EXPECT_EQ(requestsOfFarm10(fresh.world), (std::vector<std::string>{before[0]}));
 
         fresh.world.fake().clearScripts();
         fresh.walk();
-        const auto answered = storedRequests(fresh.world);
-        ASSERT_EQ(answered.size(), 2u);
-        EXPECT_EQ(answered[0], "10:1001/2/1/TAC-1001/-");
+        EXPECT_EQ(requestsOfFarm10(fresh.world),
+                  (std::vector<std::string>{"10:1001/2/1/TAC-1001/-"}));
         const auto calls = fresh.calls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "new 510"), 1);
     }
