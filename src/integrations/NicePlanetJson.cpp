@@ -67,25 +67,25 @@ std::optional<db::DateTime> DataHoraServicoParaLocal(std::string_view text) {
 
 namespace {
 
-[[noreturn]] void respostaInvalida(std::string_view text, std::string_view shown) {
+[[noreturn]] void respostaInvalida(std::string_view text, const Mostra& mostra) {
     throw RespostaInvalida("Resposta inválida do serviço de monitoramento: " +
-                           trechoResposta(shown.empty() ? text : shown));
+                           trechoResposta(mostra ? mostra(text) : std::string(text)));
 }
 
 }  // namespace
 
-json objetoJson(std::string_view text, std::string_view shown) {
+json objetoJson(std::string_view text, const Mostra& mostra) {
     json value = json::parse(text, nullptr, false);
     if (!value.is_object()) {
-        respostaInvalida(text, shown);
+        respostaInvalida(text, mostra);
     }
     return value;
 }
 
-json arrayJson(std::string_view text, std::string_view shown) {
+json arrayJson(std::string_view text, const Mostra& mostra) {
     json value = json::parse(text, nullptr, false);
     if (!value.is_array()) {
-        respostaInvalida(text, shown);
+        respostaInvalida(text, mostra);
     }
     return value;
 }

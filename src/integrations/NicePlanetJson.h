@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -32,11 +33,14 @@ std::string JSONFalhaTransporte(std::string_view message);
 // text does not convert (a 'T' between date and time does not).
 std::optional<db::DateTime> DataHoraServicoParaLocal(std::string_view text);
 
+// How an answer may be quoted in a message (its secrets masked); as it stands when empty.
+using Mostra = std::function<std::string(std::string_view)>;
+
 // Parses text that must be a JSON object (RespostaInvalida otherwise, quoting a short excerpt
-// of `shown`: the text as it may be shown, its secrets masked; the text itself when empty).
-json objetoJson(std::string_view text, std::string_view shown = {});
+// of the text as `mostra` gives it).
+json objetoJson(std::string_view text, const Mostra& mostra = {});
 // Parses text that must be a JSON array (RespostaInvalida otherwise, as objetoJson).
-json arrayJson(std::string_view text, std::string_view shown = {});
+json arrayJson(std::string_view text, const Mostra& mostra = {});
 
 // Typed member reads: a missing member reads as "", false or 0; a member of another type
 // fails the call.

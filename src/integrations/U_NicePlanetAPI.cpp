@@ -212,6 +212,10 @@ std::string tNicePlanetAPI::oculta(std::string_view texto) const {
                           segredos_);
 }
 
+Mostra tNicePlanetAPI::mostra() const {
+    return [this](std::string_view texto) { return oculta(texto); };
+}
+
 std::string tNicePlanetAPI::mensagemSegura(std::string_view texto) const {
     return trechoResposta(oculta(texto));
 }
@@ -350,7 +354,7 @@ TAutenticacao tNicePlanetAPI::autenticacao(const std::string& chave, const std::
         // answer is not clean JSON.
         a.jsonEnviado = oculta(corpo);
         a.jsonRetorno = oculta(resposta);
-        const json objeto = objetoJson(resposta, a.jsonRetorno);
+        const json objeto = objetoJson(resposta, mostra());
         TResultado r;
         r.jsonEnvio = a.jsonEnviado;
         r.jsonRetorno = a.jsonRetorno;
@@ -473,7 +477,7 @@ void tNicePlanetAPI::monitoramentoNovo(TMonitoramento& m, TResultado& r, const s
         requisitar(FServicoHost, r.jsonEnvio, tMetodo::POST, token);
     r.jsonRetorno = respondido.body;
     exigeSucesso(respondido);
-    const json resposta = objetoJson(r.jsonRetorno, oculta(r.jsonRetorno));
+    const json resposta = objetoJson(r.jsonRetorno, mostra());
     // A transport failure answers {"status":"error"}; an answer without a request number is
     // no accepted request either.
     if (logicoMembro(resposta, "error") || qualquerMembroComoTexto(resposta, "status") == "error" ||
@@ -508,7 +512,7 @@ void tNicePlanetAPI::monitoramentoConsulta(TMonitoramento& m, TResultado& r,
         requisitar(FServicoHost + "/" + codificaSegmento(idSolicitacao), "", tMetodo::GET, token);
     r.jsonRetorno = respondido.body;
     exigeSucesso(respondido);
-    const json lista = arrayJson(r.jsonRetorno, oculta(r.jsonRetorno));
+    const json lista = arrayJson(r.jsonRetorno, mostra());
     // No request in the answer is no answer: the open request is neither closed nor changed.
     if (lista.empty()) {
         falha("Solicitação " + idSolicitacao + " não localizada no serviço de monitoramento.");
@@ -543,7 +547,7 @@ void tNicePlanetAPI::leMonitoramento(TMonitoramento& m, TResultado& r,
         requisitar(FServicoHost + "/" + codificaSegmento(idSolicitacao), "", tMetodo::GET, token);
     r.jsonRetorno = respondido.body;
     exigeSucesso(respondido);
-    const json lista = arrayJson(r.jsonRetorno, oculta(r.jsonRetorno));
+    const json lista = arrayJson(r.jsonRetorno, mostra());
     if (lista.empty()) {
         m.status_monitoramento = "0";
         falha(m.status_solicitacao == "3" && !m.parecer.empty() ? m.parecer
@@ -707,7 +711,7 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const std::string& car,
     if (maiusculas(std::string(db::trimBlanks(p.jsonRetorno))) == "FALSE") {
         throw Error("Propriedade não encontrada para o car " + car + "! Por forvor verifique");
     }
-    const json lista = arrayJson(p.jsonRetorno, oculta(p.jsonRetorno));
+    const json lista = arrayJson(p.jsonRetorno, mostra());
     const json& primeiro = primeiroElemento(lista);
     p.idPropriedade = qualquerMembroComoTexto(primeiro, "id");
     p.status = qualquerMembroComoTexto(primeiro, "status");
@@ -820,7 +824,7 @@ tNicePlanetAPI::ResultadoCadastro tNicePlanetAPI::leCadastro(const Cadastro& cad
     const bool recorta = cadastro.leitura == Leitura::InsercaoRecortada ||
                          cadastro.leitura == Leitura::AlteracaoRecortada;
     const std::string texto = recorta ? RecortaJSON(resposta) : resposta;
-    const json objeto = objetoJson(texto, oculta(texto));
+    const json objeto = objetoJson(texto, mostra());
     ResultadoCadastro c;
     const bool erro = logicoMembro(objeto, "error");
     switch (cadastro.leitura) {

@@ -116,6 +116,8 @@ class tNicePlanetAPI {
     void exigeSucesso(const http::HttpResponse& resposta);
     // The text with every secret this client knows masked: what is logged, raised or shown.
     std::string oculta(std::string_view texto) const;
+    // How an answer that does not parse is quoted: masked.
+    Mostra mostra() const;
     // A failure's text as it may be kept: masked, one short line.
     std::string mensagemSegura(std::string_view texto) const;
     void lembraSegredo(const std::string& segredo);
