@@ -11,7 +11,6 @@
 #include "integrations/UMetodosECOTRACE.h"
 #include "platform/db/BlankTrim.h"
 #include "platform/http/HttpErrors.h"
-#include "platform/http/SecretMask.h"
 #include "platform/http/TransferRunner.h"
 
 namespace zentro::integrations {
@@ -91,7 +90,7 @@ std::string corpoCredenciais(const TFMXAutenticacao& auth, bool comCNPJ) {
 // The token of a non-empty answer, kept among the client's secrets; an answer without one
 // is refused with its text as the client shows it (`mostrada`).
 std::string tokenDa(const std::string& resposta, const std::string& mostrada,
-                    http::SecretMask& segredos) {
+                    SegredosDoCliente& segredos) {
     if (db::trimBlanks(resposta).empty()) {
         return {};
     }
@@ -100,7 +99,7 @@ std::string tokenDa(const std::string& resposta, const std::string& mostrada,
     if (!objeto.is_object() || token == objeto.end() || !token->is_string()) {
         throw EcoTraceError("Autenticação falhou: resposta sem token: " + mostrada);
     }
-    segredos.add(token->get<std::string>());
+    segredos.lembra(token->get<std::string>());
     return token->get<std::string>();
 }
 
@@ -108,8 +107,7 @@ std::string tokenDa(const std::string& resposta, const std::string& mostrada,
 
 // One POST of the account to <base>/Ecotrace/Autenticacao; raises the refusal.
 void TFMXEcoTrace::guardaSegredos(const TFMXAutenticacao& auth) {
-    FSegredos.addBasicCredentials(auth.EMAIL(), auth.SENHA());
-    FSegredos.add(http::base64(auth.SENHA()));
+    FSegredos.lembraCredenciais(auth.EMAIL(), auth.SENHA());
 }
 
 std::string TFMXEcoTrace::tokenTransporteA() {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "integrations/TrechoResposta.h"
+
 namespace zentro::integrations::niceplanet {
 
 std::string RecortaJSON(std::string_view text) {
@@ -63,20 +65,27 @@ std::optional<db::DateTime> DataHoraServicoParaLocal(std::string_view text) {
     return when;
 }
 
-json objetoJson(std::string_view text) {
+namespace {
+
+[[noreturn]] void respostaInvalida(std::string_view text, const Mostra& mostra) {
+    throw RespostaInvalida("Resposta inválida do serviço de monitoramento: " +
+                           trechoResposta(mostra ? mostra(text) : std::string(text)));
+}
+
+}  // namespace
+
+json objetoJson(std::string_view text, const Mostra& mostra) {
     json value = json::parse(text, nullptr, false);
     if (!value.is_object()) {
-        throw RespostaInvalida("Resposta inválida do serviço de monitoramento: " +
-                               std::string(text));
+        respostaInvalida(text, mostra);
     }
     return value;
 }
 
-json arrayJson(std::string_view text) {
+json arrayJson(std::string_view text, const Mostra& mostra) {
     json value = json::parse(text, nullptr, false);
     if (!value.is_array()) {
-        throw RespostaInvalida("Resposta inválida do serviço de monitoramento: " +
-                               std::string(text));
+        respostaInvalida(text, mostra);
     }
     return value;
 }
@@ -148,17 +157,66 @@ std::string semBarrasInvertidas(std::string text) {
     return text;
 }
 
-std::string mascaraMembros(std::string_view text, std::initializer_list<const char*> names) {
-    json value = json::parse(text, nullptr, false);
-    if (!value.is_object()) {
-        return std::string(text);
-    }
-    for (const char* name : names) {
-        if (value.contains(name)) {
-            value[name] = "***";
+namespace {
+
+// Reads an answer event by event, keeping the text of one number member of the top object
+// (depth 1) or of the first object of the top array (depth 2).
+class NumeroComoEscrito {
+  public:
+    NumeroComoEscrito(const char* name, bool primeiroElemento)
+        : name_(name), depth_wanted_(primeiroElemento ? 2 : 1) {}
+    const std::string& value() const { return value_; }
+
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(json::number_integer_t v) { return keep(std::to_string(v)); }
+    bool number_unsigned(json::number_unsigned_t v) { return keep(std::to_string(v)); }
+    bool number_float(json::number_float_t, const std::string& written) { return keep(written); }
+    bool string(std::string&) { return true; }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) {
+        if (depth_ == 1) {
+            ++objects_in_top_;
         }
+        return ++depth_, true;
     }
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+    bool end_object() { return --depth_, true; }
+    bool start_array(std::size_t) { return ++depth_, true; }
+    bool end_array() { return --depth_, true; }
+    bool key(std::string& key) {
+        inMember_ =
+            depth_ == depth_wanted_ && (depth_ == 1 || objects_in_top_ == 1) && key == name_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        value_.clear();
+        return false;
+    }
+
+  private:
+    bool keep(std::string text) {
+        if (depth_ == depth_wanted_ && inMember_) {
+            value_ = std::move(text);
+        }
+        return true;
+    }
+
+    std::string name_;
+    int depth_wanted_;
+    std::string value_;
+    int depth_ = 0;
+    int objects_in_top_ = 0;
+    bool inMember_ = false;
+};
+
+}  // namespace
+
+std::string numeroComoEscrito(std::string_view text, const char* name, bool primeiroElemento) {
+    NumeroComoEscrito reader(name, primeiroElemento);
+    if (!json::sax_parse(text, &reader)) {
+        return {};
+    }
+    return reader.value();
 }
 
 }  // namespace zentro::integrations::niceplanet

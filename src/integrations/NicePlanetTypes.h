@@ -99,6 +99,11 @@ struct TMonitoramento {
     std::string analise_cartografica_complemento;
     std::string analise_cartografica_parecer;
     std::string pdf;
+    // What the service really answered: the request's number and state (a new request it
+    // accepted, or an open one's state it read back), and, when answered, its verdict. A
+    // call that failed before either keeps them false whatever the texts above say.
+    bool solicitacaoLida = false;
+    bool monitoramentoLido = false;
 };
 
 }  // namespace zentro::integrations::niceplanet

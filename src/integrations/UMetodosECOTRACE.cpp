@@ -68,12 +68,12 @@ void TFMXEcoTrace::GravaLogEcotrace(const std::string& enviado, const std::strin
     registro.dataHora = DataHoraLogEcotrace(FRelogio());
     registro.identificador = FIdentificador;
     registro.situacao = avaliacao->sucesso ? "Executada" : "Falha na Execução";
-    registro.jsonEnvio = FSegredos.apply(enviado);
+    registro.jsonEnvio = FSegredos.oculta(enviado);
     registro.jsonRetorno = avaliacao->jsonRetorno;
     if (registro.jsonRetorno) {
-        registro.jsonRetorno = FSegredos.apply(*registro.jsonRetorno);
+        registro.jsonRetorno = FSegredos.oculta(*registro.jsonRetorno);
     }
-    registro.mensagemRetorno = FSegredos.apply(avaliacao->mensagem);
+    registro.mensagemRetorno = FSegredos.oculta(avaliacao->mensagem);
     if (FIntegracao == TIntegracao::tiCodigoDeBarra) {
         registro.identificador = FSeqCodBarras + FBandaCodBarras + FLoteCodBarras;
         if (avaliacao->sucesso) {
@@ -118,13 +118,13 @@ std::optional<std::string> TFMXEcoTrace::ComTentativas(
                              TFMXUtils::MontaJSONErro("Transferência cancelada."));
             throw;
         } catch (const RecusaDoServico& recusa) {
-            ultimoErro = FSegredos.apply(recusa.what());
+            ultimoErro = FSegredos.oculta(recusa.what());
         } catch (const EcoTraceSemNovaTentativa& erro) {
-            const std::string texto = FSegredos.apply(erro.what());
+            const std::string texto = FSegredos.oculta(erro.what());
             GravaLogEcotrace(enviadoNaFalha(), TFMXUtils::MontaJSONErro(texto));
             throw EcoTraceSemNovaTentativa(texto);
         } catch (const std::exception& erro) {
-            ultimoErro = FSegredos.apply(erro.what());
+            ultimoErro = FSegredos.oculta(erro.what());
             GravaLogEcotrace(enviadoNaFalha(), TFMXUtils::MontaJSONErro(ultimoErro));
         }
     }

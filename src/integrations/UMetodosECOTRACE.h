@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "integrations/SegredosDoCliente.h"
 #include "integrations/UDeDadosParaJSON.h"
 #include "platform/db/DateTime.h"
 #include "platform/http/HttpRequest.h"
-#include "platform/http/SecretMask.h"
 
 namespace zentro::db {
 class DataSet;
@@ -97,7 +97,7 @@ class TFMXEcoTrace {
     // Remembers the account's password (and its encoded forms) as secrets of this client.
     void guardaSegredos(const TFMXAutenticacao& auth);
     // The answer's text as the client keeps, logs and raises it: without secrets.
-    std::string recebido(const std::string& corpo) const { return FSegredos.apply(corpo); }
+    std::string recebido(const std::string& corpo) const { return FSegredos.oculta(corpo); }
 
     // Transport A: to the resource's whole address, token in "x-access-token" (mode 0)
     // or as a bearer (mode 1); GET sends `corpo` as the query string.
@@ -138,7 +138,7 @@ class TFMXEcoTrace {
     std::string FMSGRetorno;
     std::string FServico;
     TIntegracao FIntegracao = TIntegracao::tiEscalaAbate;
-    http::SecretMask FSegredos;
+    SegredosDoCliente FSegredos;
 };
 
 }  // namespace zentro::integrations

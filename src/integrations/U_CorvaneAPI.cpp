@@ -2,10 +2,10 @@
 
 #include "integrations/CorvaneEndereco.h"
 #include "integrations/DataSetParaJSON.h"
+#include "integrations/SegredosDoCliente.h"
 #include "integrations/U_DataModuleCorvaneAPI.h"
 #include "platform/db/Database.h"
 #include "platform/http/HttpErrors.h"
-#include "platform/http/SecretMask.h"
 #include "platform/http/TransferRunner.h"
 #include "platform/ui/Error.h"
 #include "session/LineIntegration.h"
@@ -195,9 +195,9 @@ void tCorvaneApi::gravarLog(const std::string& chave, const std::string& identif
 }
 
 std::string tCorvaneApi::semSenha(std::string texto) const {
-    http::SecretMask segredos;
-    segredos.addBasicCredentials(FUsuario, FSenha);
-    return segredos.apply(std::move(texto));
+    SegredosDoCliente segredos;
+    segredos.lembraCredenciais(FUsuario, FSenha);
+    return segredos.oculta(texto);
 }
 
 TResultado tCorvaneApi::executar(const Operacao& operacao, const std::string& chave,

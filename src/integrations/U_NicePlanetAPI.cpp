@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "integrations/TrechoResposta.h"
 #include "integrations/U_DataModuleCorvaneAPI.h"
 #include "platform/db/BlankTrim.h"
 #include "platform/http/HttpErrors.h"
@@ -113,6 +114,35 @@ std::string textoDe(const db::Value& value) {
     return value.isNull() ? std::string() : value.asText();
 }
 
+// The states a request check may answer: open, in analysis, answered, insufficient data.
+bool situacaoSolicitacaoConhecida(const std::string& status) {
+    return status == "0" || status == "1" || status == "2" || status == "3";
+}
+
+// A request or monitoring number: digits only, not zero.
+bool numeroPositivo(const std::string& text) {
+    return !text.empty() && text.size() <= 64 &&
+           std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; }) &&
+           text.find_first_not_of('0') != std::string::npos;
+}
+
+// A verdict is a whole number the service gave (a short one: it is stored as a number).
+bool situacaoMonitoramentoValida(const std::string& text) {
+    return !text.empty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// A member as the answer wrote it, for a message ("null" when missing).
+std::string comoEscrito(const json& object, const char* name) {
+    const auto found = object.is_object() ? object.find(name) : object.end();
+    if (found == object.end()) {
+        return "null";
+    }
+    return trechoResposta(found->dump(-1, ' ', false, json::error_handler_t::replace), 60);
+}
+
 const json& primeiroElemento(const json& array) {
     static const json vazio = json::object();
     return array.empty() ? vazio : array.front();
@@ -163,6 +193,19 @@ void tNicePlanetAPI::carregarConfiguracao(long long id) {
     FUsuario = textoDe(q.field("USUARIO").value());
     FSenha = textoDe(q.field("SENHA").value());
     FDominio = textoDe(q.field("DOMINIO").value());
+    segredos_.lembraCredenciais(FUsuario, FSenha);
+}
+
+std::string tNicePlanetAPI::oculta(std::string_view texto) const {
+    return segredos_.oculta(texto);
+}
+
+Mostra tNicePlanetAPI::mostra() const {
+    return [this](std::string_view texto) { return oculta(texto); };
+}
+
+std::string tNicePlanetAPI::mensagemSegura(std::string_view texto) const {
+    return trechoResposta(oculta(texto));
 }
 
 void tNicePlanetAPI::buscarRecurso(const std::string& nome) {
@@ -183,6 +226,11 @@ void tNicePlanetAPI::buscarRecurso(const std::string& nome) {
 std::string tNicePlanetAPI::executarRequisicao(const std::string& endereco,
                                                const std::string& corpo, tMetodo metodo,
                                                const std::string& token) {
+    return requisitar(endereco, corpo, metodo, token).body;
+}
+
+http::HttpResponse tNicePlanetAPI::requisitar(const std::string& endereco, const std::string& corpo,
+                                              tMetodo metodo, const std::string& token) {
     http::HttpRequest request;
     request.verb = verbo(metodo);
     request.url = endereco;
@@ -194,12 +242,29 @@ std::string tNicePlanetAPI::executarRequisicao(const std::string& endereco,
         request.body = corpo;
     }
     try {
-        return runner_.run(rotulo_, request).body;
+        return runner_.run(rotulo_, request);
     } catch (const http::TransferCancelled&) {
         throw;
     } catch (const std::exception& e) {
-        return JSONFalhaTransporte(e.what());
+        http::HttpResponse falhou;
+        falhou.body = JSONFalhaTransporte(e.what());
+        return falhou;
     }
+}
+
+void tNicePlanetAPI::exigeSucesso(const http::HttpResponse& resposta) {
+    if (resposta.succeeded()) {
+        return;
+    }
+    // The service's own words when it gave them; else the status and the start of the page.
+    const json objeto = json::parse(resposta.body, nullptr, false);
+    const auto mensagem = objeto.is_object() ? objeto.find("message") : objeto.end();
+    if (objeto.is_object() && mensagem != objeto.end() && mensagem->is_string() &&
+        !mensagem->get<std::string>().empty()) {
+        falha(mensagemSegura(mensagem->get<std::string>()));
+    }
+    falha("O serviço de monitoramento respondeu HTTP " + std::to_string(resposta.status) + ": " +
+          mensagemSegura(resposta.body));
 }
 
 std::string tNicePlanetAPI::executarRequisicaoArquivo(const std::string& endereco,
@@ -247,9 +312,12 @@ void tNicePlanetAPI::gravarLog(const std::string& chave, const std::string& iden
     log.param("p_identificador") = identificador;
     log.param("p_chave") = chave;
     log.param("p_situacao") = resultado.situacaoIntegracao;
-    log.param("p_jsonEnvio") = resultado.jsonEnvio;
-    log.param("p_jsonRetorno") = resultado.jsonRetorno;
-    log.param("p_mensagemRetorno") = resultado.mensagemRetorno;
+    // Whatever a service echoed, the log never keeps a password or a token.
+    log.param("p_jsonEnvio") = oculta(resultado.jsonEnvio);
+    log.param("p_jsonRetorno") = oculta(resultado.jsonRetorno);
+    // Messages are short already; this only bounds one that is not.
+    log.param("p_mensagemRetorno") =
+        trechoResposta(oculta(resultado.mensagemRetorno), 4 * kTrechoResposta);
     log.param("p_resolve_pendencia") = 0;
     log.param("p_id_corvaneapi_contingencia") = 0;
     log.exec();
@@ -270,19 +338,22 @@ TAutenticacao tNicePlanetAPI::autenticacao(const std::string& chave, const std::
         const std::string corpo =
             json{{"email", FUsuario}, {"senha", FSenha}, {"dominio", FDominio}}.dump();
         const std::string resposta = executarRequisicao(FServicoHost, corpo, tMetodo::POST, "");
-        // What is kept of the call never holds the password or the token.
-        a.jsonEnviado = mascaraMembros(corpo, {"senha"});
-        a.jsonRetorno = mascaraMembros(resposta, {"X-Token"});
-        const json objeto = objetoJson(resposta);
+        // What is kept of the call never holds the password or the token, also when the
+        // answer is not clean JSON.
+        a.jsonEnviado = oculta(corpo);
+        a.jsonRetorno = oculta(resposta);
+        const json objeto = objetoJson(resposta, mostra());
         TResultado r;
         r.jsonEnvio = a.jsonEnviado;
         r.jsonRetorno = a.jsonRetorno;
         a.token = textoMembro(objeto, "X-Token");
+        segredos_.lembra(a.token);
+        FToken = a.token;
         if (!a.token.empty()) {
             a.status = "Autenticado";
             r.situacaoIntegracao = kExecutada;
         } else {
-            a.smessage = textoMembro(objeto, "message");
+            a.smessage = mensagemSegura(textoMembro(objeto, "message"));
             r.situacaoIntegracao = kFalhaExecucao;
             r.mensagemRetorno = a.smessage;
         }
@@ -291,7 +362,7 @@ TAutenticacao tNicePlanetAPI::autenticacao(const std::string& chave, const std::
     } catch (const http::TransferCancelled&) {
         throw;
     } catch (const std::exception& e) {
-        throw Error("Autenticação SMGEO - " + std::string(e.what()));
+        throw Error("Autenticação SMGEO - " + mensagemSegura(e.what()));
     }
 }
 
@@ -305,7 +376,8 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(
     TMonitoramento m;
     TResultado r;
     const bool novo = idSolicitacao.empty();
-    auto registraFalha = [&](const std::string& mensagem) {
+    auto registraFalha = [&](const std::string& texto) {
+        const std::string mensagem = mensagemSegura(texto);
         m.status_servico = mensagem;
         m.smessage = mensagem;
         m.status_monitoramento = "0";
@@ -389,36 +461,62 @@ void tNicePlanetAPI::monitoramentoNovo(TMonitoramento& m, TResultado& r, const s
         {"prioridade", prioridade},
         {"observacoes",
          observacao}}.dump();
-    r.jsonRetorno = executarRequisicao(FServicoHost, r.jsonEnvio, tMetodo::POST, token);
-    const json resposta = objetoJson(r.jsonRetorno);
+    const http::HttpResponse respondido =
+        requisitar(FServicoHost, r.jsonEnvio, tMetodo::POST, token);
+    r.jsonRetorno = respondido.body;
+    exigeSucesso(respondido);
+    const json resposta = objetoJson(r.jsonRetorno, mostra());
     // A transport failure answers {"status":"error"}; an answer without a request number is
     // no accepted request either.
-    if (logicoMembro(resposta, "error") || textoMembro(resposta, "status") == "error" ||
+    if (logicoMembro(resposta, "error") || qualquerMembroComoTexto(resposta, "status") == "error" ||
         !resposta.contains("insert_id")) {
         m.smessage = textoMembro(resposta, "message");
         falha(m.smessage.empty() ? "Solicitação de monitoramento não aceita pelo serviço."
                                  : m.smessage);
     }
-    m.status_solicitacao = textoMembro(resposta, "status_solicitacao");
-    m.idSolicitacao = numeroMembro(resposta, "insert_id");
-    m.data_solicitacao = DataHoraServicoParaLocal(textoMembro(resposta, "data_solicitacao"));
-    m.data_conclusao = DataHoraServicoParaLocal(textoMembro(resposta, "data_conclusao"));
-    m.status_servico = textoMembro(resposta, "status");
+    // Only a number names a request: a null, zero, empty or worded id would file every farm
+    // under one request. A number too large for an integer keeps its digits.
+    const std::string numero = numeroComoEscrito(r.jsonRetorno, "insert_id");
+    if (!numeroPositivo(numero)) {
+        falha("Número de solicitação inválido na resposta do serviço de monitoramento: " +
+              comoEscrito(resposta, "insert_id"));
+    }
+    m.idSolicitacao = numero;
+    m.solicitacaoLida = true;
+    // The service accepted the request: nothing else in its answer may undo that.
+    m.status_solicitacao = qualquerMembroComoTexto(resposta, "status_solicitacao");
+    m.data_solicitacao =
+        DataHoraServicoParaLocal(qualquerMembroComoTexto(resposta, "data_solicitacao"));
+    m.data_conclusao =
+        DataHoraServicoParaLocal(qualquerMembroComoTexto(resposta, "data_conclusao"));
+    m.status_servico = trechoResposta(qualquerMembroComoTexto(resposta, "status"));
 }
 
 void tNicePlanetAPI::monitoramentoConsulta(TMonitoramento& m, TResultado& r,
                                            const std::string& idSolicitacao,
                                            const std::string& idOrdem, const std::string& token) {
     buscarRecurso("solicitacao_consulta");
-    r.jsonRetorno = executarRequisicao(FServicoHost + "/" + codificaSegmento(idSolicitacao), "",
-                                       tMetodo::GET, token);
-    const json lista = arrayJson(r.jsonRetorno);
-    const json& primeiro = primeiroElemento(lista);
-    m.status_servico = textoMembro(primeiro, "status");
-    m.status_solicitacao = textoMembro(primeiro, "status_solicitacao");
-    m.parecer = textoMembro(primeiro, "parecer");
+    const http::HttpResponse respondido =
+        requisitar(FServicoHost + "/" + codificaSegmento(idSolicitacao), "", tMetodo::GET, token);
+    r.jsonRetorno = respondido.body;
+    exigeSucesso(respondido);
+    const json lista = arrayJson(r.jsonRetorno, mostra());
+    // No request in the answer is no answer: the open request is neither closed nor changed.
+    if (lista.empty()) {
+        falha("Solicitação " + idSolicitacao + " não localizada no serviço de monitoramento.");
+    }
+    const json& primeiro = lista.front();
+    const std::string situacao = textoMembro(primeiro, "status_solicitacao");
+    if (!situacaoSolicitacaoConhecida(situacao)) {
+        falha("Situação de solicitação não reconhecida: " +
+              comoEscrito(primeiro, "status_solicitacao"));
+    }
+    m.status_servico = trechoResposta(textoMembro(primeiro, "status"));
+    m.status_solicitacao = situacao;
+    m.parecer = trechoResposta(textoMembro(primeiro, "parecer"));
     m.data_conclusao = DataHoraServicoParaLocal(textoMembro(primeiro, "data_conclusao"));
     m.idSolicitacao = idSolicitacao;
+    m.solicitacaoLida = true;
     if (FServicoIdRecurso != 0) {
         TResultado passo;
         passo.jsonEnvio = "idSolicitacao: " + idSolicitacao;
@@ -433,9 +531,11 @@ void tNicePlanetAPI::monitoramentoConsulta(TMonitoramento& m, TResultado& r,
 void tNicePlanetAPI::leMonitoramento(TMonitoramento& m, TResultado& r,
                                      const std::string& idSolicitacao, const std::string& token) {
     buscarRecurso("monitoramento");
-    r.jsonRetorno = executarRequisicao(FServicoHost + "/" + codificaSegmento(idSolicitacao), "",
-                                       tMetodo::GET, token);
-    const json lista = arrayJson(r.jsonRetorno);
+    const http::HttpResponse respondido =
+        requisitar(FServicoHost + "/" + codificaSegmento(idSolicitacao), "", tMetodo::GET, token);
+    r.jsonRetorno = respondido.body;
+    exigeSucesso(respondido);
+    const json lista = arrayJson(r.jsonRetorno, mostra());
     if (lista.empty()) {
         m.status_monitoramento = "0";
         falha(m.status_solicitacao == "3" && !m.parecer.empty() ? m.parecer
@@ -466,8 +566,18 @@ void tNicePlanetAPI::leMonitoramento(TMonitoramento& m, TResultado& r,
     m.parecer = texto("parecer");
     m.data_monitoramento = dataHora("data_monitoramento");
     m.data_cadastro_partida = dataHora("data_cadastro_partida");
+    if (const auto id = e.find("id"); id != e.end() && id->is_number_float()) {
+        m.monitoramento = numeroComoEscrito(r.jsonRetorno, "id", true);
+    }
+    // No verdict (null, missing or worded) is no answer: the request stays open.
+    if (!situacaoMonitoramentoValida(m.status_monitoramento)) {
+        const std::string escrito = comoEscrito(e, "situacao");
+        m.status_monitoramento = "0";
+        falha("Situação de monitoramento não reconhecida: " + escrito);
+    }
     m.status_monitoramento_descricao =
         descricaoMonitoramento(m.status_monitoramento, m.status_monitoramento_descricao);
+    m.monitoramentoLido = true;
 }
 
 // ------------------------------------------------------------------ farms and producers
@@ -560,8 +670,8 @@ TPecuarista tNicePlanetAPI::listarPecuarista(const std::string& cpf,
         p.status = qualquerMembroComoTexto(primeiro, "status");
         r.situacaoIntegracao = kExecutada;
     } else {
-        p.status = "Listar Pecuarista - " + qualquerMembroComoTexto(resposta, "message") +
-                   " - CPF: " + cpf;
+        p.status = "Listar Pecuarista - " +
+                   mensagemSegura(qualquerMembroComoTexto(resposta, "message")) + " - CPF: " + cpf;
         r.situacaoIntegracao = kFalhaExecucao;
         r.mensagemRetorno = p.status;
     }
@@ -589,7 +699,7 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const std::string& car,
     if (maiusculas(std::string(db::trimBlanks(p.jsonRetorno))) == "FALSE") {
         throw Error("Propriedade não encontrada para o car " + car + "! Por forvor verifique");
     }
-    const json lista = arrayJson(p.jsonRetorno);
+    const json lista = arrayJson(p.jsonRetorno, mostra());
     const json& primeiro = primeiroElemento(lista);
     p.idPropriedade = qualquerMembroComoTexto(primeiro, "id");
     p.status = qualquerMembroComoTexto(primeiro, "status");
@@ -701,7 +811,8 @@ tNicePlanetAPI::ResultadoCadastro tNicePlanetAPI::leCadastro(const Cadastro& cad
                                                              const std::string& resposta) {
     const bool recorta = cadastro.leitura == Leitura::InsercaoRecortada ||
                          cadastro.leitura == Leitura::AlteracaoRecortada;
-    const json objeto = objetoJson(recorta ? RecortaJSON(resposta) : resposta);
+    const std::string texto = recorta ? RecortaJSON(resposta) : resposta;
+    const json objeto = objetoJson(texto, mostra());
     ResultadoCadastro c;
     const bool erro = logicoMembro(objeto, "error");
     switch (cadastro.leitura) {
@@ -781,15 +892,16 @@ tNicePlanetAPI::ResultadoCadastro tNicePlanetAPI::cadastrar(const Cadastro& cada
     } catch (const http::TransferCancelled&) {
         throw;
     } catch (const std::exception& e) {
+        const std::string mensagem = mensagemSegura(e.what());
         c = ResultadoCadastro{};
-        c.status = e.what();
+        c.status = mensagem;
         r.situacaoIntegracao = kFalha;
-        r.mensagemRetorno = e.what();
+        r.mensagemRetorno = mensagem;
         if (r.jsonRetorno.empty()) {
-            r.jsonRetorno = JSONErro(e.what());
+            r.jsonRetorno = JSONErro(mensagem);
         }
     }
-    jsonRetorno = r.jsonRetorno;
+    jsonRetorno = oculta(r.jsonRetorno);
     if (FServicoIdRecurso != 0) {
         gravarLog(std::string(cadastro.prefixo) + " " + id, cadastro.identificador + id, r,
                   FServicoIdRecurso);

@@ -3,10 +3,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "integrations/NicePlanetJson.h"
 #include "integrations/NicePlanetTypes.h"
+#include "integrations/SegredosDoCliente.h"
 #include "platform/db/Query.h"
+#include "platform/http/HttpResponse.h"
 
 namespace zentro::db {
 class Database;
@@ -104,8 +108,19 @@ class tNicePlanetAPI {
     void carregarConfiguracao(long long id);
     // Loads the resource's address; raises when the registry does not have it.
     void buscarRecurso(const std::string& nome);
+    // The service's answer; a transport failure answers status 0 with JSONFalhaTransporte.
+    http::HttpResponse requisitar(const std::string& endereco, const std::string& corpo,
+                                  tMetodo metodo, const std::string& token);
     std::string executarRequisicao(const std::string& endereco, const std::string& corpo,
                                    tMetodo metodo, const std::string& token);
+    // Fails the call when the service answered with an HTTP error or not at all.
+    void exigeSucesso(const http::HttpResponse& resposta);
+    // The text with every secret this client knows masked: what is logged, raised or shown.
+    std::string oculta(std::string_view texto) const;
+    // How an answer that does not parse is quoted: masked.
+    Mostra mostra() const;
+    // A failure's text as it may be kept: masked, one short line.
+    std::string mensagemSegura(std::string_view texto) const;
     std::string executarRequisicaoArquivo(const std::string& endereco, const std::string& corpo,
                                           tMetodo metodo, const std::string& token);
     void gravarLog(const std::string& chave, const std::string& identificador,
@@ -138,6 +153,8 @@ class tNicePlanetAPI {
     long long FServicoIdRecurso = 0;
     bool FResolve = false;
     db::Query QBuscaRecurso;
+    // Every password, credential and token this client has held.
+    SegredosDoCliente segredos_;
     // Its log query writes every call, as the maker's client does.
     std::unique_ptr<TDMCorvaneAPI> DMCorvaneAPI_;
     Aviso aviso_;

@@ -9,4 +9,5 @@ add_library(zentro_corvane STATIC
 )
 target_include_directories(zentro_corvane PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zentro_corvane
-  PUBLIC zentro_db zentro_http zentro_session nlohmann_json::nlohmann_json)
+  PUBLIC zentro_db zentro_http zentro_session zentro_integration_texts
+  nlohmann_json::nlohmann_json)

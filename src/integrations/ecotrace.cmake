@@ -15,4 +15,5 @@ add_library(zentro_ecotrace STATIC
   ${CMAKE_CURRENT_LIST_DIR}/UMetodosECOTRACE.cpp
 )
 target_include_directories(zentro_ecotrace PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(zentro_ecotrace PUBLIC zentro_db zentro_http nlohmann_json::nlohmann_json)
+target_link_libraries(zentro_ecotrace PUBLIC zentro_db zentro_http zentro_integration_texts
+  nlohmann_json::nlohmann_json)

@@ -16,11 +16,15 @@ class ExportacaoEscala {
   public:
     ExportacaoEscala(db::Database& database, ui::DialogService& dialogs);
 
+    // Refuses in words, before asking, what the screen's button does not offer: a database
+    // without the institute's user, a day already exported, a day without lots. Then asks
     // "Deseja exportar a escala de abate de <dataTexto> ?"; false when not confirmed
     // (nothing ran). Failures of the procedure are raised.
     bool executar(const db::DateTime& data, long long empresa, const QString& dataTexto);
 
   private:
+    void verificaEstado(const db::DateTime& data, long long empresa, const QString& dataTexto);
+
     db::Database& database_;
     ui::DialogService& dialogs_;
 };

@@ -1,7 +1,6 @@
 #include "schedule/SolicitacaoMonitoramento.h"
 
 #include "integrations/U_NicePlanetAPI.h"
-#include "platform/db/BlankTrim.h"
 #include "session/ServerLookups.h"
 
 namespace zentro::schedule {
@@ -20,18 +19,19 @@ long long inteiro(db::DataSet& dataSet, const char* field) {
     return value.isNull() ? 0 : value.asInteger();
 }
 
-// The service's states are digits; they are stored as numbers.
+// The verdict is a short whole number (the client reads no other as a verdict).
 db::Value estado(const std::string& status) {
-    const std::string_view t = db::trimBlanks(status);
-    if (t.empty()) {
-        return {};
-    }
-    for (char c : t) {
-        if (c < '0' || c > '9') {
-            return db::Value(std::string(t));
-        }
-    }
-    return db::Value(std::stoll(std::string(t)));
+    return db::Value(std::stoll(status));
+}
+
+bool situacaoConhecida(const std::string& status) {
+    return status == "0" || status == "1" || status == "2" || status == "3";
+}
+
+// A request the service accepted is kept whatever state it named: an unknown state is kept
+// as open, so that the next run reads it back instead of filing another request.
+db::Value estadoNovaSolicitacao(const std::string& status) {
+    return db::Value(situacaoConhecida(status) ? std::stoll(status) : 0LL);
 }
 
 db::Value dataHora(const std::optional<db::DateTime>& when) {
@@ -53,10 +53,30 @@ void grava(db::Query& requisicao) {
 }
 
 void escreveResposta(db::DataSet& r, const TMonitoramento& m) {
-    r.field("situacao_solicitacao").setValue(estado(m.status_solicitacao));
+    r.field("situacao_solicitacao").setValue(estadoNovaSolicitacao(m.status_solicitacao));
     r.field("descricao_solicitacao").setValue(m.status_solicitacao_descricao);
     r.field("id_solicitacao").setValue(m.idSolicitacao);
     r.field("mensagem").setValue(m.smessage);
+}
+
+// A refresh is written only from what the service answered: its request's state, and, for an
+// answered request, its verdict too. Anything less leaves the stored request open as it was.
+bool atualizacaoRespondida(const TMonitoramento& m) {
+    return m.solicitacaoLida && (m.status_solicitacao != "2" || m.monitoramentoLido);
+}
+
+// What the planner reads about a farm whose answer was stored.
+std::string resumo(const TMonitoramento& m) {
+    if (m.status_solicitacao == "2" && !m.status_monitoramento_descricao.empty()) {
+        return m.status_monitoramento_descricao;
+    }
+    if (!situacaoConhecida(m.status_solicitacao)) {
+        return "Situação de solicitação não reconhecida: \"" + m.status_solicitacao + "\"";
+    }
+    if (m.status_solicitacao == "3" && !m.smessage.empty()) {
+        return m.smessage;
+    }
+    return m.status_solicitacao_descricao;
 }
 
 }  // namespace
@@ -126,12 +146,11 @@ FazendaMonitorada SolicitacaoMonitoramento::processaFazenda(
     const std::string idOrdem = std::to_string(ordem);
     const std::string idFazenda = std::to_string(fazenda);
     if (f.atualizacao) {
-        const TMonitoramento m =
-            cliente.obterMonitoramento(car, unidade, idOrdem, texto(requisicao, "id_solicitacao"),
-                                       false, prioridade, observacao, idFazenda);
-        f.idSolicitacao = m.idSolicitacao;
+        f.idSolicitacao = texto(requisicao, "id_solicitacao");
+        const TMonitoramento m = cliente.obterMonitoramento(
+            car, unidade, idOrdem, f.idSolicitacao, false, prioridade, observacao, idFazenda);
         f.mensagem = m.smessage.empty() ? m.status_solicitacao_descricao : m.smessage;
-        if (!m.idSolicitacao.empty()) {
+        if (atualizacaoRespondida(m)) {
             requisicao.edit();
             escreveResposta(requisicao, m);
             if (m.status_solicitacao == "2") {
@@ -140,10 +159,10 @@ FazendaMonitorada SolicitacaoMonitoramento::processaFazenda(
                 requisicao.field("situacao_monitoramento").setValue(estado(m.status_monitoramento));
                 requisicao.field("descricao_monitoramento")
                     .setValue(m.status_monitoramento_descricao);
-                f.mensagem = m.status_monitoramento_descricao;
             }
             grava(requisicao);
             f.gravada = true;
+            f.mensagem = resumo(m);
         }
     } else {
         const TMonitoramento m =
@@ -151,7 +170,7 @@ FazendaMonitorada SolicitacaoMonitoramento::processaFazenda(
         f.idSolicitacao = m.idSolicitacao;
         f.mensagem = m.smessage.empty() ? m.status_solicitacao_descricao : m.smessage;
         // Only a request the service accepted (it gave it a number) is kept.
-        if (!m.idSolicitacao.empty()) {
+        if (m.solicitacaoLida && !m.idSolicitacao.empty()) {
             requisicao.insert();
             Q_OrdemCompraMonitoramentoAfterInsert(requisicao, ordem);
             escreveResposta(requisicao, m);
@@ -159,6 +178,7 @@ FazendaMonitorada SolicitacaoMonitoramento::processaFazenda(
             requisicao.field("id_propriedade_rural").setValue(fazenda);
             grava(requisicao);
             f.gravada = true;
+            f.mensagem = resumo(m);
         }
     }
     if (depois_) {

@@ -28,9 +28,12 @@ struct FazendaMonitorada {
 
 // Requests or refreshes the socio-environmental monitoring of every order of a schedule:
 // the order's farm and, when the reception came from another farm, that farm too, in
-// slaughter order, each order once per run of its consecutive lots. Each answer is stored
-// and committed as it comes, so a walk that stops (a database error, a cancelled transfer)
-// keeps what it stored. The screen and the command line run this same class.
+// slaughter order, each order once per run of its consecutive lots. Only what the service
+// really answered is stored: a new request only with the number it gave, a refresh only with
+// the request's state it read (and, for an answered request, its verdict); a farm whose answer
+// failed is reported, its stored request left open as it was, and the walk goes on. Each answer
+// is stored and committed as it comes, so a walk that stops (a database error, a cancelled
+// transfer) keeps what it stored. The screen and the command line run this same class.
 class SolicitacaoMonitoramento {
   public:
     using Observador = std::function<void(const FazendaMonitorada&)>;

@@ -35,6 +35,7 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "platform/ui/WindowTexts.h"
 #include "platform/ui/WindowTranslator.h"
+#include "schedule/AvisoMonitoramento.h"
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/EscalaTotalsPanel.h"
@@ -841,19 +842,9 @@ void TF_AlteraEscalaAbate::btnSolicitarMonitoramentoClick() {
         throw;
     }
     B_LocalizaClick();
-    QStringList falhas;
-    for (const FazendaMonitorada& f : fazendas) {
-        if (!f.gravada) {
-            falhas << QStringLiteral("Ordem %1, propriedade %2: %3")
-                          .arg(f.ordem)
-                          .arg(f.fazenda)
-                          .arg(QString::fromStdString(f.mensagem));
-        }
-    }
-    if (!falhas.isEmpty()) {
-        // One line per farm, so that each is worded in the language on its own.
-        services().dialogs->warning(QStringLiteral("Monitoramento não registrado:\n") +
-                                    falhas.join(QLatin1Char('\n')));
+    const QString aviso = avisoMonitoramento(fazendas);
+    if (!aviso.isEmpty()) {
+        services().dialogs->warning(aviso);
     }
 }
 

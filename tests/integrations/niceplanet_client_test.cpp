@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "NicePlanetWorld.h"
+#include "integrations/OcultaSegredos.h"
 #include "integrations/U_NicePlanetAPI.h"
 #include "platform/http/HttpErrors.h"
 
@@ -182,6 +183,174 @@ TEST_F(NicePlanetClientTest, NewRequestFailuresComeBackInTheResult) {
             EXPECT_EQ(m.smessage, c.message);
         }
         EXPECT_EQ(w.requests().size(), c.requests);
+    }
+}
+
+// Only a number names a request; once the service gave one, nothing else in its answer undoes
+// the request.
+TEST_F(NicePlanetClientTest, NewRequestIsAcceptedOnlyWithANumber) {
+    struct Case {
+        const char* answer;
+        const char* id;  // nullptr: no request
+    };
+    const Case cases[] = {
+        {R"({"insert_id":null,"status_solicitacao":"0"})", nullptr},
+        {R"({"insert_id":0,"status_solicitacao":"0"})", nullptr},
+        {R"({"insert_id":"","status_solicitacao":"0"})", nullptr},
+        {R"({"insert_id":"abc","status_solicitacao":"0"})", nullptr},
+        {R"({"insert_id":-3,"status_solicitacao":"0"})", nullptr},
+        {R"({"insert_id":12.5,"status_solicitacao":"0"})", nullptr},
+        {R"({"status_solicitacao":"0"})", nullptr},
+        {R"({"insert_id":12345678901234567890123,"status_solicitacao":"0"})",
+         "12345678901234567890123"},
+        {R"({"insert_id":77,"status_solicitacao":"pendente","status":5,"data_solicitacao":1})",
+         "77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        world.fake().script(Script::plainText(c.answer), "/api/solicitacao");
+        const TMonitoramento m = novo();
+        if (c.id) {
+            EXPECT_TRUE(m.solicitacaoLida);
+            EXPECT_EQ(m.idSolicitacao, c.id);
+            EXPECT_EQ(world.logRows().back().chave, std::string("idSolicitacao: ") + c.id);
+        } else {
+            EXPECT_FALSE(m.solicitacaoLida);
+            EXPECT_TRUE(m.idSolicitacao.empty());
+            EXPECT_EQ(m.status_solicitacao, "3");
+            EXPECT_FALSE(m.smessage.empty());
+            EXPECT_EQ(world.logRows().back().situacao, "Falha");
+        }
+    }
+    world.fake().script(Script::plainText(R"({"insert_id":null})"), "/api/solicitacao");
+    EXPECT_EQ(novo().smessage,
+              "Número de solicitação inválido na resposta do serviço de monitoramento: null");
+}
+
+// A refresh reports what it read: the request's state, and the verdict of an answered one.
+TEST_F(NicePlanetClientTest, RefreshSaysWhatTheServiceReallyAnswered) {
+    const std::string html = "<html>\n<body>502 Bad Gateway</body>\n</html>";
+    struct Case {
+        const char* name;
+        std::string consulta;       // empty: the fake's answered request
+        std::string monitoramento;  // empty: the fake's released verdict
+        bool erroServidor;          // the monitoring answers HTTP 500 with `monitoramento`
+        bool solicitacaoLida;
+        bool monitoramentoLido;
+        std::string mensagem;
+    };
+    const Case cases[] = {
+        {"answered", "", "", false, true, true, ""},
+        {"request check is an HTML page", html, "", false, false, false,
+         "Resposta inválida do serviço de monitoramento: <html> <body>502 Bad Gateway</body> "
+         "</html>"},
+        {"request check is empty", "[]", "", false, false, false,
+         "Solicitação 1001 não localizada no serviço de monitoramento."},
+        {"request state is a word", R"([{"status_solicitacao":"pendente"}])", "", false, false,
+         false, "Situação de solicitação não reconhecida: \"pendente\""},
+        {"request state is missing", R"([{"status":"ok"}])", "", false, false, false,
+         "Situação de solicitação não reconhecida: null"},
+        {"monitoring answers 500", "", html, true, true, false,
+         "O serviço de monitoramento respondeu HTTP 500: <html> <body>502 Bad Gateway</body> "
+         "</html>"},
+        {"monitoring is empty", "", "[]", false, true, false, "Monitoramento não localizado!"},
+        {"verdict is null", "", R"([{"situacao":null,"id":5}])", false, true, false,
+         "Situação de monitoramento não reconhecida: null"},
+        {"verdict is a word", "", R"([{"situacao":"verde","id":5}])", false, true, false,
+         "Situação de monitoramento não reconhecida: \"verde\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.consulta.empty()) {
+            world.fake().script(Script::plainText(c.consulta), "/api/solicitacao/1001");
+        }
+        if (!c.monitoramento.empty()) {
+            world.fake().script(c.erroServidor ? Script::serverError(c.monitoramento)
+                                               : Script::plainText(c.monitoramento),
+                                "/api/monitoramento/1001");
+        }
+        const TMonitoramento m = atualiza("1001");
+        EXPECT_EQ(m.solicitacaoLida, c.solicitacaoLida);
+        EXPECT_EQ(m.monitoramentoLido, c.monitoramentoLido);
+        EXPECT_EQ(m.smessage, c.mensagem);
+        EXPECT_EQ(world.logRows().back().situacao, c.mensagem.empty() ? "Executada" : "Falha");
+    }
+}
+
+TEST_F(NicePlanetClientTest, MonitoringNumberTooLargeForAnIntegerKeepsItsDigits) {
+    world.fake().script(Script::plainText(R"([{"situacao":"3","id":12345678901234567890123}])"),
+                        "/api/monitoramento/1001");
+    const TMonitoramento m = atualiza("1001");
+    EXPECT_TRUE(m.monitoramentoLido);
+    EXPECT_EQ(m.monitoramento, "12345678901234567890123");
+    EXPECT_EQ(m.status_monitoramento_descricao, "Bloqueado");
+}
+
+// A page of megabytes is quoted by its start, on one line, marked as cut: in the result and
+// in the log's message.
+TEST_F(NicePlanetClientTest, LongAnswersAreQuotedAsAShortExcerpt) {
+    const std::string page = "<html>\n" + std::string(2'000'000, 'x') + "\n</html>";
+    world.fake().script(Script::serverError(page), "/api/solicitacao");
+    const TMonitoramento m = novo();
+    EXPECT_LT(m.smessage.size(), 400u);
+    EXPECT_EQ(m.smessage.find('\n'), std::string::npos);
+    EXPECT_NE(m.smessage.find("O serviço de monitoramento respondeu HTTP 500: <html> xxx"),
+              std::string::npos)
+        << m.smessage;
+    EXPECT_NE(m.smessage.find(" bytes]"), std::string::npos);
+    EXPECT_EQ(m.status_servico, m.smessage);
+    EXPECT_EQ(world.logRows().back().mensagem, m.smessage);
+}
+
+// Whatever the service echoes (a notice before the token, a refusal naming the credentials),
+// the password, its base64 forms and the token reach no logged column nor any returned text.
+TEST_F(NicePlanetClientTest, EchoedSecretsAreMaskedEverywhere) {
+    const std::string basic = base64("conta@zentro.com.br:senha-secreta");
+    const std::string secrets[] = {"senha-secreta", "c2VuaGEtc2VjcmV0YQ==", basic,
+                                   "tok-secreto-123"};
+    auto expectMasked = [&](const std::string& text) {
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in " << text;
+        }
+    };
+    // Login answered with a notice before the JSON: the token cannot be read, nor leaks.
+    world.fake().script(
+        Script::plainText("Aviso: manutenção às 22h\n{\"X-Token\":\"tok-secreto-123\"}"),
+        "/api/autenticacao");
+    TMonitoramento m = novo();
+    EXPECT_NE(m.smessage.find("Autenticação SMGEO - Resposta inválida"), std::string::npos)
+        << m.smessage;
+    expectMasked(m.smessage);
+
+    // A refusal naming the credentials, after a clean login whose token it echoes too.
+    world.fake().script(Script::plainText(R"({"X-Token":"tok-secreto-123"})"), "/api/autenticacao");
+    world.fake().script(Script::serverError("401 conta@zentro.com.br senha-secreta " + basic +
+                                            " c2VuaGEtc2VjcmV0YQ== token tok-secreto-123"),
+                        "/api/solicitacao");
+    m = novo();
+    EXPECT_NE(m.smessage.find("HTTP 500: 401 conta@zentro.com.br *** *** *** token ***"),
+              std::string::npos)
+        << m.smessage;
+    expectMasked(m.smessage);
+
+    // The same refusal from a registration, whose answer goes back to the caller.
+    world.fake().script(Script::plainText(R"({"X-Token":"tok-secreto-123"})"), "/api/autenticacao");
+    world.fake().script(Script::plainText(R"({"error":true,"message":"senha-secreta inválida",)"
+                                          R"("X-Token":"tok-secreto-123"})"),
+                        "/api/pecuarista");
+    tNicePlanetAPI client(world.database(), world.runner());
+    std::string retorno;
+    const auto pecuarista = client.inserirPecuarista("9", R"({"nome":"Ana"})", retorno);
+    EXPECT_EQ(pecuarista.status, "*** inválida");
+    expectMasked(retorno);
+
+    const auto log = world.logRows();
+    ASSERT_GE(log.size(), 5u);
+    for (const auto& row : log) {
+        for (const std::string* text : {&row.identificador, &row.chave, &row.situacao,
+                                        &row.jsonEnvio, &row.jsonRetorno, &row.mensagem}) {
+            expectMasked(*text);
+        }
     }
 }
 

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "closing_services_fixture.h"
+#include "integrations/OcultaSegredos.h"
 #include "platform/db/Query.h"
 #include "platform/http/HttpErrors.h"
-#include "platform/http/SecretMask.h"
 #include "platform/http/SyncTransferRunner.h"
 #include "platform/ui/EAbort.h"
 #include "platform/ui/Error.h"
@@ -265,8 +265,8 @@ TEST_F(ClosingAgainstFakes, WhenTheClosingsTimeIsOverNothingMoreIsSent) {
 // any logged column, nor the text raised.
 TEST_F(ClosingAgainstFakes, EchoedSecretsNeverReachTheLogOrTheMessages) {
     const std::string password = "segredo-ecotrace";
-    const std::string credentials = http::base64("conta@zentro.com.br:" + password);
-    const std::string encoded = http::base64(password);
+    const std::string credentials = integrations::base64("conta@zentro.com.br:" + password);
+    const std::string encoded = integrations::base64(password);
     services.ecotrace().script(
         fakes::Script::serverError(R"({"error":"senha )" + password + " (" + credentials + ", " +
                                    encoded + R"() recusada"})"),

@@ -75,6 +75,24 @@ TEST_F(ScreenMonitoring, FarmsWithoutAnAnswerAreNamedAtTheEnd) {
         world.scalar("SELECT COUNT(*) FROM ZENTRO_PEC.ORDEM_COMPRA_MONITORAMENTO").asInteger(), 0);
 }
 
+// A page of an error answer is quoted by a short line: the warning stays within the screen.
+TEST_F(ScreenMonitoring, AnErrorPageIsQuotedByAShortLine) {
+    const std::string page = "<html>\n<head><title>502 Bad Gateway</title></head>\n<body>" +
+                             std::string(21'000, 'x') + "</body>\n</html>";
+    fakes.server("niceplanet").scriptAlways(fakes::Script::serverError(page), "/api/solicitacao");
+    TF_AlteraEscalaAbate& screen = showScreen();
+    screen.btnSolicitarMonitoramento()->click();
+    ASSERT_FALSE(dialogs->shown().empty());
+    const QString text = dialogs->last().text;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << text.toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("HTTP 500: <html> <head><title>502 Bad Gateway")))
+        << text.toStdString();
+    EXPECT_LE(lines[1].size(), 160);
+    EXPECT_EQ(
+        world.scalar("SELECT COUNT(*) FROM ZENTRO_PEC.ORDEM_COMPRA_MONITORAMENTO").asInteger(), 0);
+}
+
 TEST_F(ScreenMonitoring, ExportTakesTheDayLastSearchedAndLocksEditing) {
     TF_AlteraEscalaAbate& screen = showScreen();
     screen.B_LocalizaClick();

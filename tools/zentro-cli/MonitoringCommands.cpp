@@ -21,14 +21,15 @@ std::string farmLine(const schedule::FazendaMonitorada& f) {
     if (!f.car.empty()) {
         line += " (CAR " + f.car + ")";
     }
-    line += f.atualizacao ? ": request " : ": new request ";
-    if (f.gravada) {
-        line += f.idSolicitacao + " stored";
+    // A refresh that failed leaves the stored request open: it is named as not updated.
+    if (f.atualizacao) {
+        line += ": request " + f.idSolicitacao + (f.gravada ? " updated" : " not updated");
     } else {
-        line += "not stored";
+        line +=
+            f.gravada ? ": new request " + f.idSolicitacao + " stored" : ": new request not stored";
     }
     if (!f.mensagem.empty()) {
-        line += " - " + f.mensagem;
+        line += " - " + inEnglish(f.mensagem);
     }
     return line;
 }

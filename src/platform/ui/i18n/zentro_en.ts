@@ -152,6 +152,12 @@ The ORIGIN must be given in this case.</translation>
         <message>
             <source>A escala de abate de %1 não tem lotes nesta empresa e linha; nada foi enviado nem gravado.</source>
             <translation>The slaughter schedule of %1 has no lots for this company and line; nothing was sent or saved.</translation>
+            <source>A escala de abate de %1 já foi exportada.</source>
+            <translation>The slaughter schedule of %1 has already been exported.</translation>
+        </message>
+        <message>
+            <source>A escala de abate de %1 não tem lotes para exportar.</source>
+            <translation>The slaughter schedule of %1 has no lots to export.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Nada foi excluído; tente novamente em instantes.</source>
@@ -164,6 +170,10 @@ The ORIGIN must be given in this case.</translation>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
             <translation>The schedule is being changed at another workstation. Your changes are kept; save again in a moment.</translation>
+        </message>
+        <message>
+            <source>A exportação da escala não está disponível: o usuário INAC não existe.</source>
+            <translation>Exporting the schedule is not available: the INAC user does not exist.</translation>
         </message>
         <message>
             <source>A fonte dos relatórios não foi encontrada: %1. Instale o pacote fonts-dejavu-core.</source>
@@ -524,6 +534,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>E</source>
             <translation>AND</translation>
+        </message>
+        <message>
+            <source>E mais %1 propriedades sem monitoramento registrado.</source>
+            <translation>And %1 more farms without recorded monitoring.</translation>
         </message>
         <message>
             <source>E&amp;xportar</source>
@@ -936,6 +950,10 @@ Todos os Currais Disponíveis para esta Ordem Compra já foram alocados ou esta 
 Every pen available for this purchase order is already allocated, or this purchase order has not been received yet.</translation>
         </message>
         <message>
+            <source>Número de solicitação inválido na resposta do serviço de monitoramento: %1</source>
+            <translation>Invalid request number in the monitoring service's answer: %1</translation>
+        </message>
+        <message>
             <source>Número TAC</source>
             <translation>TAC Number</translation>
         </message>
@@ -982,6 +1000,8 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>O tempo limite de %1 ms terminou antes do envio a %2; nada foi enviado.</source>
             <translation>The time limit of %1 ms ran out before the send to %2; nothing was sent.</translation>
+            <source>O serviço de monitoramento respondeu HTTP %1: %2</source>
+            <translation>The monitoring service answered HTTP %1: %2</translation>
         </message>
         <message>
             <source>O.C</source>
@@ -1252,6 +1272,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Barcode answer without the "msg" member</translation>
         </message>
         <message>
+            <source>Resposta inválida do serviço de monitoramento: %1</source>
+            <translation>Invalid answer from the monitoring service: %1</translation>
+        </message>
+        <message>
             <source>Resumo do Abate</source>
             <translation>Slaughter Summary</translation>
         </message>
@@ -1308,6 +1332,14 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Yes</translation>
         </message>
         <message>
+            <source>Situação de monitoramento não reconhecida: %1</source>
+            <translation>Unrecognised monitoring state: %1</translation>
+        </message>
+        <message>
+            <source>Situação de solicitação não reconhecida: %1</source>
+            <translation>Unrecognised request state: %1</translation>
+        </message>
+        <message>
             <source>Socket Error - Servidor não Localizado</source>
             <translation>Socket Error - server not found</translation>
         </message>
@@ -1322,6 +1354,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Solicitação</source>
             <translation>Request</translation>
+        </message>
+        <message>
+            <source>Solicitação %1 não localizada no serviço de monitoramento.</source>
+            <translation>Request %1 not found at the monitoring service.</translation>
         </message>
         <message>
             <source>Solicitação de monitoramento não aceita pelo serviço.</source>

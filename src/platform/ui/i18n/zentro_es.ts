@@ -152,6 +152,12 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
         <message>
             <source>A escala de abate de %1 não tem lotes nesta empresa e linha; nada foi enviado nem gravado.</source>
             <translation>La escala de faena de %1 no tiene lotes en esta empresa y línea; no se envió ni se grabó nada.</translation>
+            <source>A escala de abate de %1 já foi exportada.</source>
+            <translation>La escala de faena del %1 ya fue exportada.</translation>
+        </message>
+        <message>
+            <source>A escala de abate de %1 não tem lotes para exportar.</source>
+            <translation>La escala de faena del %1 no tiene lotes para exportar.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Nada foi excluído; tente novamente em instantes.</source>
@@ -164,6 +170,10 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
             <translation>La escala está siendo modificada en otra estación de trabajo. Sus cambios se mantuvieron; grabe nuevamente en unos instantes.</translation>
+        </message>
+        <message>
+            <source>A exportação da escala não está disponível: o usuário INAC não existe.</source>
+            <translation>La exportación de la escala no está disponible: el usuario INAC no existe.</translation>
         </message>
         <message>
             <source>A fonte dos relatórios não foi encontrada: %1. Instale o pacote fonts-dejavu-core.</source>
@@ -524,6 +534,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>E</source>
             <translation>Y</translation>
+        </message>
+        <message>
+            <source>E mais %1 propriedades sem monitoramento registrado.</source>
+            <translation>Y %1 propiedades más sin monitoreo registrado.</translation>
         </message>
         <message>
             <source>E&amp;xportar</source>
@@ -936,6 +950,10 @@ Todos os Currais Disponíveis para esta Ordem Compra já foram alocados ou esta 
 Todos los corrales disponibles de esta orden de compra ya fueron asignados o esta orden de compra todavía no fue recibida.</translation>
         </message>
         <message>
+            <source>Número de solicitação inválido na resposta do serviço de monitoramento: %1</source>
+            <translation>Número de solicitud inválido en la respuesta del servicio de monitoreo: %1</translation>
+        </message>
+        <message>
             <source>Número TAC</source>
             <translation>Número TAC</translation>
         </message>
@@ -982,6 +1000,8 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>O tempo limite de %1 ms terminou antes do envio a %2; nada foi enviado.</source>
             <translation>El tiempo límite de %1 ms terminó antes del envío a %2; no se envió nada.</translation>
+            <source>O serviço de monitoramento respondeu HTTP %1: %2</source>
+            <translation>El servicio de monitoreo respondió HTTP %1: %2</translation>
         </message>
         <message>
             <source>O.C</source>
@@ -1252,6 +1272,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Respuesta del código de barras sin el miembro "msg"</translation>
         </message>
         <message>
+            <source>Resposta inválida do serviço de monitoramento: %1</source>
+            <translation>Respuesta inválida del servicio de monitoreo: %1</translation>
+        </message>
+        <message>
             <source>Resumo do Abate</source>
             <translation>Resumen de la faena</translation>
         </message>
@@ -1308,6 +1332,14 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Sí</translation>
         </message>
         <message>
+            <source>Situação de monitoramento não reconhecida: %1</source>
+            <translation>Estado de monitoreo no reconocido: %1</translation>
+        </message>
+        <message>
+            <source>Situação de solicitação não reconhecida: %1</source>
+            <translation>Estado de solicitud no reconocido: %1</translation>
+        </message>
+        <message>
             <source>Socket Error - Servidor não Localizado</source>
             <translation>Socket Error - servidor no encontrado</translation>
         </message>
@@ -1322,6 +1354,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Solicitação</source>
             <translation>Solicitud</translation>
+        </message>
+        <message>
+            <source>Solicitação %1 não localizada no serviço de monitoramento.</source>
+            <translation>Solicitud %1 no encontrada en el servicio de monitoreo.</translation>
         </message>
         <message>
             <source>Solicitação de monitoramento não aceita pelo serviço.</source>

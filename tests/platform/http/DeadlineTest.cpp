@@ -1,11 +1,10 @@
-// The deadline of several calls, and the removal of secrets from what a client keeps.
+// The deadline of several calls: each request gets what is left, none once it is over.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/http/Deadline.h"
 #include "platform/http/HttpErrors.h"
-#include "platform/http/SecretMask.h"
 
 namespace zentro::http {
 namespace {
@@ -61,44 +60,6 @@ TEST(DeadlineTransferRunner, CutsEachRequestToWhatIsLeftThenSendsNothing) {
     EXPECT_EQ(inner.seen[1].transferTimeout, milliseconds(2000));
     EXPECT_EQ(inner.seen[2].transferTimeout, milliseconds(2000));
     EXPECT_EQ(inner.seen[3].transferTimeout, milliseconds(0));
-}
-
-struct MaskCase {
-    const char* name;
-    std::string text;
-    std::string expected;
-};
-
-class SecretMaskTest : public ::testing::TestWithParam<MaskCase> {};
-
-TEST_P(SecretMaskTest, SecretsAndSecretMembersAreMasked) {
-    SecretMask mask;
-    mask.addBasicCredentials("conta", "segredo-1");
-    mask.add("tok-777");
-    mask.add("abc");  // too short to mask
-    EXPECT_EQ(mask.apply(GetParam().text), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SecretMaskTest,
-    ::testing::Values(
-        MaskCase{"Password", "senha segredo-1 recusada", "senha **** recusada"},
-        MaskCase{"BasicCredentials", "Basic " + base64("conta:segredo-1"), "Basic ****"},
-        MaskCase{"KnownToken", "token tok-777 vencido, tok-777", "token **** vencido, ****"},
-        MaskCase{"TokenMemberInNoisyJson", "aviso\n{\"token\" : \"xyz\\\"9\", \"a\":1}",
-                 "aviso\n{\"token\" : \"****\", \"a\":1}"},
-        MaskCase{"PasswordMember", R"({"password":"outra","senha":"mais"})",
-                 R"({"password":"****","senha":"****"})"},
-        MaskCase{"ShortTextsStay", "abc abc", "abc abc"},
-        MaskCase{"NothingSecret", "tudo certo", "tudo certo"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Base64, MatchesTheStandardAlphabetAndPadding) {
-    EXPECT_EQ(base64(""), "");
-    EXPECT_EQ(base64("f"), "Zg==");
-    EXPECT_EQ(base64("fo"), "Zm8=");
-    EXPECT_EQ(base64("foo"), "Zm9v");
-    EXPECT_EQ(base64("integrador:segredo-corvane"), "aW50ZWdyYWRvcjpzZWdyZWRvLWNvcnZhbmU=");
 }
 
 }  // namespace
