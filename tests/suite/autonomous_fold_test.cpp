@@ -383,6 +383,20 @@ TEST_F(AutonomousFoldTest, ABusyDatabaseLeavesTheJournalForALaterOpen) {
     EXPECT_TRUE(journals().empty());
 }
 
+TEST_F(AutonomousFoldTest, ALogThatCannotBeJournaledFailsTheCallAsAnInputOutputError) {
+    const SuiteConnection connection = open();
+    std::ofstream(journalFolder(folder_.path())) << "not a folder";
+    exec(connection.handle(), "BEGIN IMMEDIATE");
+    const std::string message = failureOf(
+        connection.handle(),
+        "SELECT ZENTRO_MAT__PKG_INTEGRACAO_LOG__INSERIR_LOG(5, 'x', '1', 'Executada', NULL, "
+        "NULL, NULL, 0, 0)");
+    EXPECT_NE(message.find("ORA-01114"), std::string::npos) << message;
+    EXPECT_NE(message.find(journalFolder(folder_.path()).string()), std::string::npos) << message;
+    EXPECT_EQ(sqlite3_extended_errcode(connection.handle()), SQLITE_IOERR_WRITE);
+    exec(connection.handle(), "ROLLBACK");
+}
+
 TEST_F(AutonomousFoldTest, AJournalRecordOfAnotherTableIsNotWritten) {
     fs::create_directories(journalFolder(folder_.path()));
     const AutonomousRow forged{
