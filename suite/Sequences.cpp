@@ -113,11 +113,11 @@ SequenceName resolve(sqlite3* db, std::string_view written) {
 }
 
 // Raises the sequence to at least `issued`, so a value taken inside a transaction that
-// rolled back is not handed out a second time.
+// rolled back is not handed out a second time. A sequence already past it is not written.
 void keepIssued(sqlite3* db, const SequenceName& sequence, std::int64_t issued) {
     Statement update(db, "UPDATE " + sequence.schema +
-                             ".ORACLE_SEQUENCES SET LAST_ISSUED = max(LAST_ISSUED, ?2) "
-                             "WHERE SEQUENCE_NAME = ?1");
+                             ".ORACLE_SEQUENCES SET LAST_ISSUED = ?2 "
+                             "WHERE SEQUENCE_NAME = ?1 AND LAST_ISSUED < ?2");
     update.bind(1, sequence.name);
     update.bind(2, issued);
     update.step();

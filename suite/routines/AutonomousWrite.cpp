@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -13,6 +14,61 @@
 
 namespace zentro::suite::routines {
 namespace {
+
+// A statement compiled for one run and finalized after it. Not the routines' cache: the
+// end of a transaction may be settled by another copy of the stand-in in this process
+// (the module's library carries one), and a cache of that copy would take over the
+// connection's close notice from the copy that opened it.
+class OneOffStatement {
+  public:
+    OneOffStatement(sqlite3* db, const std::string& sql, const std::vector<SqlValue>& values)
+        : db_(db) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) {
+            fail();
+        }
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (bind(int(i) + 1, values[i]) != SQLITE_OK) {
+                const RoutineError error(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
+                sqlite3_finalize(stmt_);
+                throw error;
+            }
+        }
+    }
+    ~OneOffStatement() { sqlite3_finalize(stmt_); }
+    OneOffStatement(const OneOffStatement&) = delete;
+    OneOffStatement& operator=(const OneOffStatement&) = delete;
+
+    // Advances to the next row; false when there is none left.
+    bool step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            fail();
+        }
+        return rc == SQLITE_ROW;
+    }
+    std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+  private:
+    int bind(int index, const SqlValue& value) {
+        if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+            return sqlite3_bind_int64(stmt_, index, *integer);
+        }
+        if (const auto* real = std::get_if<double>(&value)) {
+            return sqlite3_bind_double(stmt_, index, *real);
+        }
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            return sqlite3_bind_text(stmt_, index, text->data(), int(text->size()),
+                                     SQLITE_TRANSIENT);
+        }
+        return sqlite3_bind_null(stmt_, index);
+    }
+    [[noreturn]] void fail() const {
+        throw RoutineError(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
 
 std::string insertSql(const AutonomousTable& target) {
     std::string names;
@@ -36,10 +92,7 @@ std::string sameRowSql(const AutonomousTable& target) {
 
 // Nothing when no row holds the key; else whether that row is this one.
 std::optional<bool> inPlace(sqlite3* db, const AutonomousRow& row) {
-    Statement same(db, sameRowSql(row.target));
-    for (std::size_t i = 0; i < row.values.size(); ++i) {
-        same.bind(int(i) + 1, row.values[i]);
-    }
+    OneOffStatement same(db, sameRowSql(row.target), row.values);
     if (!same.step()) {
         return std::nullopt;
     }
@@ -55,11 +108,16 @@ std::int64_t& keyOf(AutonomousRow& row) {
 }
 
 void insert(sqlite3* db, const AutonomousRow& row) {
-    Statement statement(db, insertSql(row.target));
-    for (std::size_t i = 0; i < row.values.size(); ++i) {
-        statement.bind(int(i) + 1, row.values[i]);
+    OneOffStatement statement(db, insertSql(row.target), row.values);
+    statement.step();
+}
+
+std::int64_t nextValue(sqlite3* db, const std::string& sequence) {
+    OneOffStatement next(db, "SELECT NEXTVAL(?1)", {sequence});
+    if (!next.step()) {
+        throw RoutineError("ORA-08002: sequência " + sequence + " sem valor");
     }
-    statement.run();
+    return next.integer(0);
 }
 
 }  // namespace
@@ -70,11 +128,7 @@ std::int64_t placeAutonomousRow(sqlite3* db, AutonomousRow& row) {
         if (*same) {
             return key;
         }
-        const auto fresh = queryInteger(db, "SELECT NEXTVAL(?1)", {row.target.sequence});
-        if (!fresh) {
-            throw RoutineError("ORA-08002: sequência " + row.target.sequence + " sem valor");
-        }
-        key = *fresh;
+        key = nextValue(db, row.target.sequence);
     }
     insert(db, row);
     try {
