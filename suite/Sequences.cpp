@@ -20,19 +20,6 @@
 namespace zentro::suite {
 namespace {
 
-// A failure worded as Oracle words it, reported to the statement that called the function.
-// `engineCode`: the engine's result code when a statement of the sequence failed, so that a
-// busy database reaches the caller as busy.
-class SequenceError : public std::runtime_error {
-  public:
-    explicit SequenceError(const std::string& message, int engineCode = SQLITE_ERROR)
-        : std::runtime_error(message), engineCode_(engineCode) {}
-    int engineCode() const noexcept { return engineCode_; }
-
-  private:
-    int engineCode_;
-};
-
 void resultError(sqlite3_context* context, const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
     const auto* sequence = dynamic_cast<const SequenceError*>(&error);
@@ -126,11 +113,11 @@ SequenceName resolve(sqlite3* db, std::string_view written) {
 }
 
 // Raises the sequence to at least `issued`, so a value taken inside a transaction that
-// rolled back is not handed out a second time.
+// rolled back is not handed out a second time. A sequence already past it is not written.
 void keepIssued(sqlite3* db, const SequenceName& sequence, std::int64_t issued) {
     Statement update(db, "UPDATE " + sequence.schema +
-                             ".ORACLE_SEQUENCES SET LAST_ISSUED = max(LAST_ISSUED, ?2) "
-                             "WHERE SEQUENCE_NAME = ?1");
+                             ".ORACLE_SEQUENCES SET LAST_ISSUED = ?2 "
+                             "WHERE SEQUENCE_NAME = ?1 AND LAST_ISSUED < ?2");
     update.bind(1, sequence.name);
     update.bind(2, issued);
     update.step();
@@ -218,6 +205,10 @@ void registerFunction(sqlite3* db, const char* name, const SharedSequences& sess
 }
 
 }  // namespace
+
+void keepSequenceIssued(sqlite3* db, std::string_view sequence, std::int64_t issued) {
+    keepIssued(db, resolve(db, sequence), issued);
+}
 
 void registerSequenceFunctions(sqlite3* db) {
     const auto session = std::make_shared<SessionSequences>();

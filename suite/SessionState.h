@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 struct sqlite3;
 
 namespace zentro::suite {
+
+class AutonomousJournal;
 
 // What the suite's Oracle database keeps per session: the clock behind SYSDATE,
 // the login behind USER, package variables (current company, rights, ...).
@@ -23,9 +26,16 @@ struct SessionState {
     bool roleEnabled = false;
     // Package variables by "PACKAGE.NAME" in upper case (e.g. "PKG_EMPRESA.CODIGO").
     std::map<std::string, std::string> packageVariables;
-    // Writes made in autonomous transactions (the integration log): re-applied after a
-    // rollback of the caller's transaction, forgotten at its commit.
+    // Writes that outlive a rollback of the caller's transaction (the values taken from
+    // sequences; on a database in memory, the integration log's rows): re-applied after
+    // it, forgotten at its commit.
     std::vector<std::function<void(sqlite3*)>> replayAfterRollback;
+    // The folder of the connection's files; empty for a database in memory.
+    std::string folder;
+    // Where a connection of a folder keeps the rows it wrote in autonomous transactions
+    // (the integration log) on disk until the caller's transaction ends, for a crash to
+    // lose none. Created at the first one; settled when the transaction ends.
+    std::shared_ptr<AutonomousJournal> autonomousJournal;
 
     db::DateTime now() const;
 };

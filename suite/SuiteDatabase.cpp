@@ -15,7 +15,9 @@
 #include <unistd.h>
 
 #include "suite/Sequences.h"
+#include "suite/SessionState.h"
 #include "suite/SessionStateRegistry.h"
+#include "suite/autonomous/AutonomousJournalFold.h"
 #include "suite/oracle/OracleFunctions.h"
 #include "suite/routines/RoutineCatalog.h"
 #include "suite/schema/SchemaScripts.h"
@@ -230,12 +232,15 @@ sqlite3* openSuiteDatabase(const SuiteOpenOptions& options) {
     requireWritable(db.get(), where, options);
     createMissingSchemas(db.get(), options, where);
     try {
-        createSessionState(db.get());
+        createSessionState(db.get()).folder = options.folder;
         registerSequenceFunctions(db.get());
         registerOracleFunctions(db.get());
         registerSuiteRoutines(db.get());
     } catch (const std::exception& error) {
         fail(where, error.what());
+    }
+    if (!where.inMemory()) {
+        foldAbandonedJournals(db.get(), options.folder);
     }
     return db.release();
 }

@@ -1,81 +1,51 @@
 // ZENTRO_MAT.PKG_INTEGRACAO_LOG: the log of the calls to outside services. The suite
 // writes it in an autonomous transaction, so a row stays when the caller's
-// transaction rolls back (a closing that failed keeps the record of what was sent).
-// Here the row is written in the caller's transaction and written again, with the
-// same key, right after a rollback.
+// transaction rolls back (a closing that failed keeps the record of what was sent) and
+// when the process dies before it ends. Here the row is written in the caller's
+// transaction, kept on disk until that transaction ends and written again, with the
+// same key, right after a rollback or at the next open after a crash.
 #include <sqlite3.h>
 
 #include "suite/SessionState.h"
+#include "suite/routines/AutonomousWrite.h"
 #include "suite/routines/RoutineDefinition.h"
 
 namespace zentro::suite::routines {
 namespace {
 
-struct LogTable {
-    const char* table;  // schema-qualified
-    const char* keyColumn;
-    const char* sequence;              // in the same schema; its values are never handed out twice
-    std::vector<const char*> columns;  // after the key
-};
-
-std::string insertSql(const LogTable& log) {
-    std::string names = log.keyColumn;
-    std::string marks = "?1";
-    int index = 1;
-    for (const char* column : log.columns) {
-        names += std::string(", ") + column;
-        marks += ", ?" + std::to_string(++index);
-    }
-    // OR IGNORE: the replay after a rollback never duplicates a row that survived.
-    return std::string("INSERT OR IGNORE INTO ") + log.table + " (" + names + ") VALUES (" + marks +
-           ")";
+const AutonomousTable& integrationLog() {
+    static const AutonomousTable log{
+        "ZENTRO_MAT.INTEGRACAO_LOG",
+        "ZENTRO_MAT.SQ_INTEGRACAO_LOG",
+        {"ID_INTEGRACAO_LOG", "ID_INTEGRACAO_RECURSO", "DATA_HORA", "IDENTIFICADOR", "CHAVE",
+         "CHAVE_CARACTER", "SITUACAO", "JSON_ENVIO", "JSON_RETORNO", "MENSAGEM_RETORNO",
+         "RESOLVE_PENDENCIA", "ID_CORVANEAPI_CONTINGENCIA", "USUARIO"}};
+    return log;
 }
 
-void insertRow(sqlite3* db, const LogTable& log, const std::vector<SqlValue>& values) {
-    Statement statement(db, insertSql(log));
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        statement.bind(int(i) + 1, values[i]);
-    }
-    statement.run();
+const AutonomousTable& ecotraceLog() {
+    static const AutonomousTable log{
+        "ZENTRO_MAT.INTEGRACAO_LOG_ECOTRACE",
+        "ZENTRO_MAT.SQ_INTEGRACAO_LOG_ECOTRACE",
+        {"ID_INTEGRACAO_LOG_ECOTRACE", "ID_INTEGRACAO_RECURSO", "DATA_HORA", "IDENTIFICADOR",
+         "CHAVE", "SITUACAO", "JSON_ENVIO", "JSON_RETORNO", "MENSAGEM_RETORNO", "USUARIO"}};
+    return log;
 }
 
-// Writes the row and, inside an open transaction, keeps it for the replay after a
-// rollback. `values` holds the columns after the key.
-std::int64_t writeAutonomously(sqlite3* db, const LogTable& log, std::vector<SqlValue> values) {
-    const std::string schema = std::string(log.table).substr(0, std::string(log.table).find('.'));
-    const auto key = queryInteger(db, "SELECT NEXTVAL(?1)", {schema + "." + log.sequence});
+// Writes the row with a key from the table's sequence, whose values are never handed
+// out twice, and keeps it until the caller's transaction ends. `values` holds the
+// columns after the key.
+std::int64_t writeAutonomously(sqlite3* db, const AutonomousTable& log,
+                               std::vector<SqlValue> values) {
+    const auto key = queryInteger(db, "SELECT NEXTVAL(?1)", {log.sequence});
     if (!key) {
-        throw RoutineError("ORA-08002: sequência " + std::string(log.sequence) + " sem valor");
+        throw RoutineError("ORA-08002: sequência " + log.sequence + " sem valor");
     }
     values.insert(values.begin(), *key);
-    insertRow(db, log, values);
-    if (sqlite3_get_autocommit(db) == 0) {
-        const LogTable* table = &log;
-        sessionState(db).replayAfterRollback.push_back(
-            [table, values](sqlite3* connection) { insertRow(connection, *table, values); });
-    }
-    return *key;
-}
-
-const LogTable& integrationLog() {
-    static const LogTable log{
-        "ZENTRO_MAT.INTEGRACAO_LOG",
-        "ID_INTEGRACAO_LOG",
-        "SQ_INTEGRACAO_LOG",
-        {"ID_INTEGRACAO_RECURSO", "DATA_HORA", "IDENTIFICADOR", "CHAVE", "CHAVE_CARACTER",
-         "SITUACAO", "JSON_ENVIO", "JSON_RETORNO", "MENSAGEM_RETORNO", "RESOLVE_PENDENCIA",
-         "ID_CORVANEAPI_CONTINGENCIA", "USUARIO"}};
-    return log;
-}
-
-const LogTable& ecotraceLog() {
-    static const LogTable log{
-        "ZENTRO_MAT.INTEGRACAO_LOG_ECOTRACE",
-        "ID_INTEGRACAO_LOG_ECOTRACE",
-        "SQ_INTEGRACAO_LOG_ECOTRACE",
-        {"ID_INTEGRACAO_RECURSO", "DATA_HORA", "IDENTIFICADOR", "CHAVE", "SITUACAO", "JSON_ENVIO",
-         "JSON_RETORNO", "MENSAGEM_RETORNO", "USUARIO"}};
-    return log;
+    AutonomousRow row{log, std::move(values)};
+    const std::int64_t written = placeAutonomousRow(db, row);
+    keepAutonomousRow(db, row);
+    return written;
 }
 
 SqlValue orNull(const std::optional<std::string>& text) {
@@ -125,6 +95,11 @@ SqlValue inserirLogEcotrace(RoutineCall& call) {
 }
 
 }  // namespace
+
+const std::vector<AutonomousTable>& autonomousTables() {
+    static const std::vector<AutonomousTable> tables{integrationLog(), ecotraceLog()};
+    return tables;
+}
 
 const std::vector<RoutineDefinition>& integrationLogRoutines() {
     static const std::vector<RoutineDefinition> list{

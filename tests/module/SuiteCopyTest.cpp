@@ -6,8 +6,12 @@
 #include <dlfcn.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "suite/SessionState.h"
 #include "suite/SuiteDatabase.h"
+#include "suite/autonomous/AutonomousJournal.h"
+#include "suite/schema_test_support.h"
 
 namespace {
 
@@ -48,6 +52,26 @@ TEST_F(SuiteCopyTest, OtherCopySettlesTheHostsSessionAfterARollback) {
     resolve<ProbeEnded>("probeTransactionEnded")(host_.handle(), 0);
     EXPECT_EQ(replays, 1);
     EXPECT_TRUE(state.replayAfterRollback.empty());
+}
+
+// The host's connection of a folder logged a call inside a transaction that rolled back;
+// the library's copy settles it: the row is put back, its journal emptied, and the host's
+// connection still closes at once (the other copy left nothing of its own on it).
+TEST_F(SuiteCopyTest, OtherCopySettlesTheHostsJournalAfterARollback) {
+    zentro::suite::testing::TemporaryFolder folder;
+    sqlite3* db = zentro::suite::openSuiteDatabase({folder.path().string()});
+    zentro::suite::testing::exec(db, "BEGIN IMMEDIATE");
+    zentro::suite::testing::exec(
+        db,
+        "SELECT ZENTRO_MAT__PKG_INTEGRACAO_LOG__INSERIR_LOG(5, 'x', '1', 'Executada', NULL, NULL,"
+        " NULL, 0, 0)");
+    zentro::suite::testing::exec(db, "ROLLBACK");
+
+    resolve<ProbeEnded>("probeTransactionEnded")(db, 0);
+    EXPECT_EQ(zentro::suite::testing::scalar(db, "SELECT COUNT(*) FROM ZENTRO_MAT.INTEGRACAO_LOG"),
+              zentro::suite::testing::Cell(std::int64_t{1}));
+    EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
+    EXPECT_TRUE(std::filesystem::is_empty(zentro::suite::journalFolder(folder.path())));
 }
 
 TEST_F(SuiteCopyTest, ConnectionOfAnotherKindHasNoState) {
