@@ -46,12 +46,22 @@ struct Placed {
     }
 };
 
+// A text after a right-aligned number stands this much further off (beyond its inset), so
+// the two never read as one.
+constexpr double kNumberToTextGap = 1.5;
+
+double gapBefore(const std::vector<ColunaComunicado>& colunas, std::size_t i) {
+    return i > 0 && colunas[i - 1].numero && !colunas[i].numero ? kNumberToTextGap : 0.0;
+}
+
 // Numbers keep their width (grown to their heading); names, farms and marks give up width
 // when the columns are too wide for the paper, down to their heading's width.
 std::vector<Placed> place(const ComunicadoEscala& comunicado,
                           const report::Report::Wording& wording, double available) {
     std::vector<report::ColumnSpace> spaces;
-    for (const ColunaComunicado& coluna : comunicado.colunas) {
+    double extraGaps = 0;
+    for (std::size_t i = 0; i < comunicado.colunas.size(); ++i) {
+        const ColunaComunicado& coluna = comunicado.colunas[i];
         const QString titulo = QString::fromUtf8(coluna.titulo);
         const double inset = coluna.numero ? 0 : kTextInset;
         const double heading =
@@ -59,11 +69,13 @@ std::vector<Placed> place(const ComunicadoEscala& comunicado,
             inset;
         const bool shrinks = !coluna.numero && coluna.campo != nullptr;
         spaces.push_back({std::max(coluna.largura, heading), heading, shrinks});
+        extraGaps += gapBefore(comunicado.colunas, i);
     }
-    const std::vector<double> widths = report::fitColumns(spaces, available, kGap);
+    const std::vector<double> widths = report::fitColumns(spaces, available - extraGaps, kGap);
     std::vector<Placed> placed;
     double left = 0;
     for (std::size_t i = 0; i < comunicado.colunas.size(); ++i) {
+        left += gapBefore(comunicado.colunas, i);
         placed.push_back({&comunicado.colunas[i], left, widths[i], static_cast<int>(i)});
         left += widths[i] + kGap;
     }

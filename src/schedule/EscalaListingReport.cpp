@@ -55,19 +55,31 @@ class Texts {
     const ImpressaoEscala& impressao_;
 };
 
+// A text after a right-aligned number stands this much further off, so the two never
+// read as one.
+constexpr double kNumberToTextGap = 2.0;
+
+double gapBefore(const std::vector<ColunaListagem>& colunas, std::size_t i) {
+    return i > 0 && colunas[i - 1].numero && !colunas[i].numero ? kNumberToTextGap : 0.0;
+}
+
 // Numbers keep their width (grown to their heading); texts give up width when the
 // columns are too wide for the paper, down to their heading's width.
 std::vector<Placed> place(const ListagemEscala& listagem, const Texts& texts, double available) {
     std::vector<report::ColumnSpace> spaces;
-    for (const ColunaListagem& coluna : listagem.colunas) {
+    double extraGaps = 0;
+    for (std::size_t i = 0; i < listagem.colunas.size(); ++i) {
+        const ColunaListagem& coluna = listagem.colunas[i];
         const double heading = texts.width(QString::fromUtf8(coluna.titulo), kHeadingFont);
         const double least = coluna.numero ? heading : std::max(heading, kLeastTextWidth);
         spaces.push_back({std::max(coluna.largura, least), least, !coluna.numero});
+        extraGaps += gapBefore(listagem.colunas, i);
     }
-    const std::vector<double> widths = report::fitColumns(spaces, available, kGap);
+    const std::vector<double> widths = report::fitColumns(spaces, available - extraGaps, kGap);
     std::vector<Placed> placed;
     double left = 0;
     for (std::size_t i = 0; i < listagem.colunas.size(); ++i) {
+        left += gapBefore(listagem.colunas, i);
         placed.push_back({&listagem.colunas[i], left, widths[i]});
         left += widths[i] + kGap;
     }
@@ -100,8 +112,17 @@ void addDate(report::Band& header, const ListagemEscala& listagem, const Impress
     const double captionWidth = texts.width(caption, font);
     header.add(
         Printable::label(QStringLiteral("ppLabelData"), {0, 8, captionWidth, 5}, caption, font));
-    header.add(Printable::data(QStringLiteral("P_DATA_ABATE"), {captionWidth + 1, 8, 40, 5},
-                               QStringLiteral("P_DATA_ABATE"), font));
+    Printable date = Printable::data(QStringLiteral("P_DATA_ABATE"), {captionWidth + 1, 8, 40, 5},
+                                     QStringLiteral("P_DATA_ABATE"), font);
+    // A day without rows still dates its header, as the screen's date filter shows it.
+    date.compute = [texto = impressao.dataTexto,
+                    formato = impressao.formatoData](const report::PrintContext& context) {
+        const db::Value value = context.value(QStringLiteral("P_DATA_ABATE"));
+        return value.isNull() ? texto
+                              : report::formatValue(value, formato,
+                                                    QLocale(QLocale::Portuguese, QLocale::Brazil));
+    };
+    header.add(date);
 }
 
 void addHeader(report::Report& report, const ListagemEscala& listagem,
