@@ -188,5 +188,35 @@ TEST_F(ScheduleReportGeometry, EveryLayoutFitsThePaperAndPrintsEveryColumnWhole)
     }
 }
 
+// The forecast of an order split into six lots lists every lot and pen of the order,
+// however long the list, and prints it whole.
+TEST_F(ScheduleReportGeometry, TheForecastListsEveryPenOfAnOrderOfManyLots) {
+    auto print = printing();
+    const report::PageModel pages = report::layoutReport(print->prepara(R::ppRelEscalaAbate_Prev));
+    const std::map<QString, QString> printed = printedByField(pages);
+    EXPECT_TRUE(printed.at(QStringLiteral("SEQUENCIA")).startsWith(QStringLiteral("1,2,3,4,5,6")))
+        << printed.at(QStringLiteral("SEQUENCIA")).toStdString();
+    const QString pensPrinted = printed.at(QStringLiteral("CURRAL"));
+    const db::Value order =
+        world.scalar("SELECT ID_ORDEM_COMPRA_GADO FROM ZENTRO_PEC.LOTE_ABATE WHERE SEQUENCIA = 1");
+    int pens = 0;
+    for (int n = 0;; ++n) {
+        const db::Value pen = world.scalar(
+            "SELECT C.NUMERO_CURRAL FROM ZENTRO_PEC.LOTE_ABATE_CURRAL C JOIN "
+            "ZENTRO_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = C.ID_LOTE_ABATE WHERE "
+            "L.ID_ORDEM_COMPRA_GADO = " +
+            std::to_string(order.asInteger()) + " ORDER BY 1 LIMIT 1 OFFSET " + std::to_string(n));
+        if (pen.isNull()) {
+            break;
+        }
+        ++pens;
+        EXPECT_TRUE(pensPrinted.contains(QString::fromStdString(pen.asText())))
+            << pen.asText() << " missing from " << pensPrinted.toStdString();
+    }
+    EXPECT_EQ(pens, 12);
+    // Twelve pens of two digits, joined by ", ", are longer than 40 characters.
+    EXPECT_GT(print->dataset().field("CURRAL").asText().size(), 40u);
+}
+
 }  // namespace
 }  // namespace zentro::schedule::testing
