@@ -111,12 +111,16 @@ void TF_Listagem5::CriaRelatorio(const std::vector<ListingColumn>& columns,
 
 void TF_Listagem5::addColumn(const PlacedColumn& placed, int index) {
     const Align align = placed.column.rightAligned ? Align::Right : Align::Left;
-    const QRectF rect(mm(placed.left), mm(2), mm(placed.column.width), mm(15));
+    // As tall as a line of the report font, within the band.
+    const QRectF rect(mm(placed.left), mm(1), mm(placed.column.width), mm(16));
     ColumnHeaderBand1().add(Printable::label(QStringLiteral("Title%1").arg(index), rect,
                                              placed.column.title, Font{10, true}, align));
-    // A column bound to no field prints blank.
-    DetailBand1().add(Printable::data(QStringLiteral("Data%1").arg(index), rect,
-                                      placed.column.field, Font{10}, align));
+    // A column bound to no field prints blank; a value wider than its column wraps and
+    // the row grows, so nothing is cut off.
+    Printable data = Printable::data(QStringLiteral("Data%1").arg(index), rect, placed.column.field,
+                                     Font{10}, align);
+    data.stretch = true;
+    DetailBand1().add(data);
 }
 
 void TF_Listagem5::turnToLandscape() {

@@ -37,17 +37,20 @@ void TF_Relatorio_Default5::buildPageHeader() {
 void TF_Relatorio_Default5::buildPageFooter() {
     auto& band = report_.addBand(BandKind::PageFooter, QStringLiteral("QRBand4"), mm(24));
     const Font font{10};
+    // The report font is wider than the one these places were measured for: the captions
+    // and values at fixed places take a point less, so each fits its box.
+    const Font placed{9};
     band.add(Printable::line(QStringLiteral("ShapeRodape"), {0, 0, mm(kListingPortraitWidth), 0}));
     band.add(Printable::label(QStringLiteral("QRLabel4"), {0, mm(5), mm(300), mm(17)},
                               QStringLiteral(" ZENTRO - Sistemas Corporativos"), font));
     band.add(Printable::label(QStringLiteral("QRLabel5"), {mm(393), mm(5), mm(58), mm(17)},
-                              QStringLiteral("Emissão:"), font));
+                              QStringLiteral("Emissão:"), placed));
     band.add(Printable::systemData(QStringLiteral("QRSysData1"), {mm(451), mm(5), mm(170), mm(17)},
-                                   report::SysData::PrintDateTime, font));
+                                   report::SysData::PrintDateTime, placed));
     band.add(Printable::label(QStringLiteral("QRLabel6"), {mm(624), mm(5), mm(48), mm(17)},
-                              QStringLiteral("Página:"), font));
+                              QStringLiteral("Página:"), placed));
     band.add(Printable::systemData(QStringLiteral("QRSysData2"), {mm(672), mm(5), mm(46), mm(17)},
-                                   report::SysData::PageNumber, font, Align::Right));
+                                   report::SysData::PageNumber, placed, Align::Right));
 }
 
 void TF_Relatorio_Default5::CarregaLogotipo() {

@@ -2,7 +2,9 @@
 
 #include <QLocale>
 
+#include "platform/report/ColumnFit.h"
 #include "platform/report/DisplayFormat.h"
+#include "platform/report/ReportFont.h"
 #include "platform/report/RowSource.h"
 
 namespace zentro::schedule {
@@ -18,6 +20,8 @@ constexpr double kMargin = 6.35;
 constexpr double kGap = 1.0;
 // Texts keep clear of the number printed right-aligned before them.
 constexpr double kTextInset = 1.0;
+// Room left beside a measured text, so rounding never tips it over its box.
+constexpr double kTextPad = 0.5;
 constexpr double kRowHeight = 4.5;
 constexpr double kLogoWidth = 36;
 constexpr double kLogoHeight = 18;
@@ -33,20 +37,47 @@ const Font kLabelFont{9, true};
 struct Placed {
     const ColunaComunicado* coluna;
     double left;
+    double width;
     int index;
 
     QRectF cell(double top, double height) const {
         const double inset = coluna->numero ? 0 : kTextInset;
-        return {left + inset, top, coluna->largura - inset, height};
+        return {left + inset, top, width - inset, height};
     }
 };
 
-std::vector<Placed> place(const ComunicadoEscala& comunicado) {
+// A text after a right-aligned number stands this much further off (beyond its inset), so
+// the two never read as one.
+constexpr double kNumberToTextGap = 1.5;
+
+double gapBefore(const std::vector<ColunaComunicado>& colunas, std::size_t i) {
+    return i > 0 && colunas[i - 1].numero && !colunas[i].numero ? kNumberToTextGap : 0.0;
+}
+
+// Numbers keep their width (grown to their heading); names, farms and marks give up width
+// when the columns are too wide for the paper, down to their heading's width.
+std::vector<Placed> place(const ComunicadoEscala& comunicado,
+                          const report::Report::Wording& wording, double available) {
+    std::vector<report::ColumnSpace> spaces;
+    double extraGaps = 0;
+    for (std::size_t i = 0; i < comunicado.colunas.size(); ++i) {
+        const ColunaComunicado& coluna = comunicado.colunas[i];
+        const QString titulo = QString::fromUtf8(coluna.titulo);
+        const double inset = coluna.numero ? 0 : kTextInset;
+        const double heading =
+            report::textWidthMm(kHeadingFont, wording ? wording(titulo) : titulo) + kTextPad +
+            inset;
+        const bool shrinks = !coluna.numero && coluna.campo != nullptr;
+        spaces.push_back({std::max(coluna.largura, heading), heading, shrinks});
+        extraGaps += gapBefore(comunicado.colunas, i);
+    }
+    const std::vector<double> widths = report::fitColumns(spaces, available - extraGaps, kGap);
     std::vector<Placed> placed;
     double left = 0;
-    for (const ColunaComunicado& coluna : comunicado.colunas) {
-        placed.push_back({&coluna, left, static_cast<int>(placed.size())});
-        left += coluna.largura + kGap;
+    for (std::size_t i = 0; i < comunicado.colunas.size(); ++i) {
+        left += gapBefore(comunicado.colunas, i);
+        placed.push_back({&comunicado.colunas[i], left, widths[i], static_cast<int>(i)});
+        left += widths[i] + kGap;
     }
     return placed;
 }
@@ -86,7 +117,8 @@ void addLogo(report::Band& header, std::function<QImage()> logotipo) {
     });
 }
 
-void addCompany(report::Band& header, const ComunicadoEscala& comunicado, double width) {
+void addCompany(report::Band& header, const ComunicadoEscala& comunicado,
+                const report::Report::Wording& wording, double width) {
     header.add(Printable::data(QStringLiteral("RAZAO_SOCIAL_EMPRESA"),
                                {kLogoWidth + 4, 9, width - kLogoWidth - 84, 5},
                                QStringLiteral("RAZAO_SOCIAL_EMPRESA"), kCompanyFont));
@@ -98,16 +130,27 @@ void addCompany(report::Band& header, const ComunicadoEscala& comunicado, double
                                QStringLiteral("ENDERECO_EMPRESA"), kTextFont));
     header.add(Printable::data(QStringLiteral("SIF"), {kLogoWidth + 4, 18.5, 60, 4.5},
                                QStringLiteral("SIF"), kTextFont));
-    header.add(Printable::label(QStringLiteral("ppLabelDataAbate"), {0, 24, 26, 5},
-                                QStringLiteral("Data do Abate:"), kLabelFont));
-    header.add(Printable::data(QStringLiteral("DATA_ABATE"), {27, 24, 24, 5},
-                               QStringLiteral("DATA_ABATE"), kTextFont, Align::Left,
-                               QStringLiteral("dd/MM/yyyy")));
+    // Captions as wide as the reader's wording of them; the values follow.
+    const auto caption = [&wording](const char* text) {
+        const QString portuguese = QString::fromUtf8(text);
+        return std::pair{
+            portuguese,
+            report::textWidthMm(kLabelFont, wording ? wording(portuguese) : portuguese) + kTextPad};
+    };
+    const auto [data, dataWidth] = caption("Data do Abate:");
+    header.add(Printable::label(QStringLiteral("ppLabelDataAbate"), {0, 24, dataWidth, 5}, data,
+                                kLabelFont));
+    header.add(Printable::data(QStringLiteral("DATA_ABATE"), {dataWidth + 1, 24, 24, 5},
+                               QStringLiteral("DATA_ABATE"), kTextFont));
     if (comunicado.linhaProducao) {
-        header.add(Printable::label(QStringLiteral("ppLabelLinha"), {60, 24, 29, 5},
-                                    QStringLiteral("Linha Produção: "), kLabelFont));
-        header.add(Printable::data(QStringLiteral("LINHA_PRODUCAO"), {89, 24, 110, 5},
-                                   QStringLiteral("LINHA_PRODUCAO"), kTextFont));
+        const double left = dataWidth + 33;
+        const auto [linha, linhaWidth] = caption("Linha Produção: ");
+        header.add(Printable::label(QStringLiteral("ppLabelLinha"), {left, 24, linhaWidth, 5},
+                                    linha, kLabelFont));
+        Printable valor = Printable::data(QStringLiteral("LINHA_PRODUCAO"),
+                                          {left + linhaWidth, 24, width - left - linhaWidth, 5},
+                                          QStringLiteral("LINHA_PRODUCAO"), kTextFont);
+        header.add(valor);
     }
     Printable frase = Printable::data(QStringLiteral("ppFraseSif"), {0, 30, width, 5},
                                       QStringLiteral("SIF_EMPRESA"), kTextFont);
@@ -132,7 +175,7 @@ void addHeadings(report::Band& header, const std::vector<Placed>& placed, double
             while (last + 1 < placed.size() && sameGroup(*placed[last + 1].coluna, c)) {
                 ++last;
             }
-            const double span = placed[last].left + placed[last].coluna->largura - placed[i].left;
+            const double span = placed[last].left + placed[last].width - placed[i].left;
             const QString name = QStringLiteral("ppGrupo_%1").arg(i);
             header.add(Printable::label(name, {placed[i].left, kGroupTop, span, 3.5},
                                         QString::fromUtf8(c.grupo), kHeadingFont, Align::Center));
@@ -148,13 +191,14 @@ void addHeadings(report::Band& header, const std::vector<Placed>& placed, double
 }
 
 void addHeader(report::Report& report, const ComunicadoEscala& comunicado,
-               const std::vector<Placed>& placed, std::function<QImage()> logotipo, double width) {
+               const std::vector<Placed>& placed, std::function<QImage()> logotipo,
+               const report::Report::Wording& wording, double width) {
     auto& header =
         report.addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBand1"), kHeaderHeight);
     header.add(Printable::label(QStringLiteral("ppLabelTitulo"), {0, 0, width, 8},
                                 QStringLiteral("Escala de Abate"), Font{14, true}, Align::Center));
     addLogo(header, std::move(logotipo));
-    addCompany(header, comunicado, width);
+    addCompany(header, comunicado, wording, width);
     addHeadings(header, placed, width);
 }
 
@@ -171,7 +215,7 @@ void addDetail(report::Report& report, const std::vector<Placed>& placed) {
         Printable data = Printable::data(
             QString::fromLatin1(c.campo), rect, QString::fromLatin1(c.campo), kRowFont,
             c.numero ? Align::Right : Align::Left, QString::fromLatin1(c.formato));
-        data.stretch = !c.numero;  // names, farms, pens and marks wrap within their column
+        data.stretch = true;  // every field wraps within its column and the row grows
         detail.add(data);
     }
 }
@@ -235,7 +279,9 @@ void addFooter(report::Report& report, double width) {
 
 std::unique_ptr<report::Report> criaComunicado(const ComunicadoEscala& comunicado,
                                                const report::RowSource* linhas,
-                                               std::function<QImage()> logotipo) {
+                                               std::function<QImage()> logotipo,
+                                               const report::Report::Wording& wording) {
+    report::ensureReportFonts();
     auto report = std::make_unique<report::Report>();
     report->setTitle(QStringLiteral("Escala de Abate"));
     report->setPaperMm(comunicado.papel);
@@ -244,8 +290,9 @@ std::unique_ptr<report::Report> criaComunicado(const ComunicadoEscala& comunicad
     report->setRows(linhas);
     report->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const double width = report->printableWidthMm();
-    const std::vector<Placed> placed = place(comunicado);
-    addHeader(*report, comunicado, placed, std::move(logotipo), width);
+    report->setWording(wording);
+    const std::vector<Placed> placed = place(comunicado, wording, width);
+    addHeader(*report, comunicado, placed, std::move(logotipo), wording, width);
     addDetail(*report, placed);
     addSummary(*report, comunicado, width);
     addFooter(*report, width);

@@ -40,8 +40,11 @@ struct ComunicadoEscala {
 
 // Builds the banded report of a notice over the dataset's rows (which must outlive it).
 // The logo is asked for before the first page header prints and kept for every page.
+// Columns are sized for their headings as `wording` words them and fit the paper; every
+// field wraps within its column.
 std::unique_ptr<report::Report> criaComunicado(const ComunicadoEscala& comunicado,
                                                const report::RowSource* linhas,
-                                               std::function<QImage()> logotipo);
+                                               std::function<QImage()> logotipo,
+                                               const report::Report::Wording& wording = {});
 
 }  // namespace zentro::schedule

@@ -64,8 +64,7 @@ ListagemEscala previsao(bool procedencia) {
     ListagemEscala l;
     l.titulo = QStringLiteral("Escala de Abate - Previsão");
     l.papel = kPapelPrevisao;
-    // Kept as the layouts print it: the farm-detail variant dates its header month first.
-    l.dataFormato = procedencia ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy");
+    l.dataDoDataset = true;
     l.rotuloSistema = procedencia ? QStringLiteral("Zentro - Sistemas Corporativos - RB")
                                   : QStringLiteral("Zentro - Sistemas Corporativos");
     l.legendaCategorias = QStringLiteral("Quantidade Cabeça / Valor @");

@@ -43,10 +43,18 @@ ColunaListagem& coluna(ListagemEscala& listagem, const char* campo) {
     return item(listagem.colunas, campo);
 }
 
+// One row per lot, and the order's forecast on each: the columns that have a day total
+// print it on the order's first lot only, so they add up to that total.
+void daOrdem(ListagemEscala& listagem) {
+    for (const auto& [campo, total] : listagem.totaisSob) {
+        coluna(listagem, campo).daOrdem = true;
+    }
+}
+
 }  // namespace
 
 ListagemEscala previsaoPorSexo(ListagemEscala l) {
-    // The farm-detail forecast's paper, title, footer and month-first date stay.
+    // The farm-detail forecast's paper, title and footer stay.
     l.legendaCategorias = QStringLiteral("Quantidade Cabeça / Valor");
     l.primeiraCategoria = "QUANTIDADE_MACHO";
     l.ultimaCategoria = "QUANTIDADE_FEMEA";
@@ -62,12 +70,11 @@ ListagemEscala previsaoPorSexo(ListagemEscala l) {
     l.totaisSob = {{"QUANTIDADE_PREVISTA", "QUANTIDADE_PREVISTA_TOTAL"},
                    {"QUANTIDADE_MACHO", "QUANTIDADE_MACHO_TOTAL"},
                    {"QUANTIDADE_FEMEA", "QUANTIDADE_FEMEA_TOTAL"}};
+    daOrdem(l);
     return l;
 }
 
 ListagemEscala previsaoBubalinos(ListagemEscala l) {
-    // Kept as the layout prints it: month first, unlike the plain forecast.
-    l.dataFormato = QStringLiteral("MM/dd/yyyy");
     // One row per lot: its sequence and number are plain numbers, not the order's lists.
     coluna(l, "SEQUENCIA").numero = true;
     coluna(l, "NUMERO_LOTE").numero = true;
@@ -79,6 +86,7 @@ ListagemEscala previsaoBubalinos(ListagemEscala l) {
     l.ultimaCategoria = "QUANTIDADE_BUBALINO";
     substitui(l.totaisSob, "QUANTIDADE_OVINO",
               {{"QUANTIDADE_BUBALINO", "QUANTIDADE_BUBALINO_TOTAL"}});
+    daOrdem(l);
     return l;
 }
 

@@ -20,6 +20,10 @@ struct ColunaListagem {
     const char* formato = "";
     const char* segundoCampo = nullptr;
     const char* segundoFormato = "";
+    // A figure of the lot's purchase order, printed on the order's first lot only (its
+    // LOTE_DA_ORDEM is 1), so the column adds up to the day's total, which counts each
+    // order once.
+    bool daOrdem = false;
 };
 
 // A captioned day total of the summary, on the summary's first or second line.
@@ -37,9 +41,9 @@ struct ListagemEscala {
     QString rotuloEmissao = QStringLiteral("Emissão:");
     bool rotuloPagina = true;  // "Pag.:" before the page number
     // The header's date: either a label "Data Abate: " followed by the screen's date text,
-    // or "Data de Abate:" followed by the dataset's P_DATA_ABATE in dataFormato.
+    // or "Data de Abate:" followed by the dataset's P_DATA_ABATE.
     QString rotuloData = QStringLiteral("Data Abate: ");
-    QString dataFormato;        // set: the date comes from P_DATA_ABATE
+    bool dataDoDataset = false;
     QString legendaCategorias;  // caption over the category columns
     const char* primeiraCategoria = nullptr;
     const char* ultimaCategoria = nullptr;
@@ -56,9 +60,15 @@ struct ListagemEscala {
 struct ImpressaoEscala {
     QString usuario;    // the database user, for the footer
     QString dataTexto;  // the date filter's text, for the date label
+    // The session's short date, as a Qt format: every date the listing prints.
+    QString formatoData = QStringLiteral("dd/MM/yyyy");
+    // How fixed texts are worded in the reader's language; columns are sized for it.
+    report::Report::Wording wording;
 };
 
 // Builds the banded report of a listing over the dataset's rows (which must outlive it).
+// Columns too wide for the paper give up width from the text columns (never below their
+// heading), and every field wraps within its column, so a row shows all it holds.
 std::unique_ptr<report::Report> criaListagem(const ListagemEscala& listagem,
                                              const ImpressaoEscala& impressao,
                                              const report::RowSource* linhas);

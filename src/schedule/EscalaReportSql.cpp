@@ -26,7 +26,7 @@ SELECT
        L.SITUACAO_LOTE,
        L.DATA_INICIO,
        L.DATA_FIM ,
-       SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.CURRAIS(L.ID_LOTE_ABATE),0,40) CURRAL,
+       SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.CURRAIS(L.ID_LOTE_ABATE),0,250) CURRAL,
 
        NVL(SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE(L.ID_LOTE_ABATE),0,200),SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL(O.ID_ORDEM_COMPRA_GADO),0,200)) PROCEDENCIA,
 
@@ -123,15 +123,7 @@ SELECT
         DECODE(O.OBSERVACAO_RECEBIMENTO,NULL,SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.OBSERVACAO_CURRAIS(L.ID_LOTE_ABATE),0,70),SUBSTR(O.OBSERVACAO_RECEBIMENTO, 0, 250)) OBSERVACAO_RECEBIMENTO,
         L.RASTREADO,
         DECODE(L.RASTREADO,0,'Não',1,'Sim') LOTE_RASTREAO,
-        (SELECT MAX (p.descricao)
-          FROM zentro_pec.propriedade_rural p,
-               zentro_pec.recebimento_gado r,
-               zentro_pec.item_recebimento_gado i,
-               zentro_pec.lote_abate_curral lc
-         WHERE lc.Id_Lote_Abate = l.Id_Lote_Abate
-           AND lc.Id_Item_Recebimento_Gado = i.id_item_recebimento_gado
-           AND i.id_recebimento_gado = r.id_recebimento_gado
-           AND p.id_propriedade_rural = r.id_propriedade_rural) PROPRIEDADE_RURAL,
+        SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE(L.ID_LOTE_ABATE),0,200) PROPRIEDADE_RURAL,
         P.FECHAMENTO_ESCALA_ABATE,
         L.DATA_FECHAMENTO
   FROM ZENTRO_PEC.LOTE_ABATE L
@@ -154,7 +146,9 @@ WHERE ((((TMP.FECHAMENTO_ESCALA_ABATE = 1) AND (TMP.DATA_FECHAMENTO IS NOT NULL)
 ORDER BY SEQUENCIA, NUMERO_LOTE)SQL";
 
 // Lot-level columns are taken once per purchase order, so an order with several lots
-// is one row and its counts are not added twice to the day's totals.
+// is one row and its counts are not added twice to the day's totals. Its lists of
+// sequences, lot numbers and pens are kept whole (up to 250 characters, as the other
+// texts), since a list cut at 40 would print pen "1" for the start of pen "11".
 const char* const kQ_EscalaAbate_Prev = R"SQL(SELECT /*PRG#3281*/ X.*,
        :DATA_ABATE P_DATA_ABATE
   FROM (
@@ -190,12 +184,12 @@ const char* const kQ_EscalaAbate_Prev = R"SQL(SELECT /*PRG#3281*/ X.*,
                      MIN(t.sequencia_abate) sequencia_abate
                  FROM(
                   SELECT L.SEQUENCIA SEQUENCIA_ABATE ,
-                         SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.LOTES(L.ID_ORDEM_COMPRA_GADO),0,40)  SEQUENCIA,
+                         SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.LOTES(L.ID_ORDEM_COMPRA_GADO),0,250)  SEQUENCIA,
                          L.DATA,
                          L.ID_ORDEM_COMPRA_GADO,
-                         SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.CONCATENA_LOTES(L.ID_ORDEM_COMPRA_GADO),0,40) NUMERO_LOTE,
+                         SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.CONCATENA_LOTES(L.ID_ORDEM_COMPRA_GADO),0,250) NUMERO_LOTE,
                          EP.nome Pecuarista,
-                         SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.CURRAIS_ORDEM_COMPRA(L.ID_ORDEM_COMPRA_GADO),0,40) CURRAL,
+                         SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.CURRAIS_ORDEM_COMPRA(L.ID_ORDEM_COMPRA_GADO),0,250) CURRAL,
 
                          (SELECT SUM(QUANTIDADE)
                             FROM ZENTRO_PEC.ITEM_ORDEM_COMPRA_GADO IC

@@ -2,7 +2,7 @@
 
 namespace zentro::schedule {
 
-// A lot whose pens hold cattle of several farms names the greatest one, instead of failing.
+// A lot whose pens hold cattle of several farms names them all.
 const char* sqlEscalaAbateD() {
     return R"SQL(SELECT /*PRG#3281*/ * FROM(
 SELECT TMP.*,
@@ -27,7 +27,7 @@ SELECT
        L.SITUACAO_LOTE,
        L.DATA_INICIO,
        L.DATA_FIM ,
-       SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.CURRAIS(L.ID_LOTE_ABATE),0,40) CURRAL,
+       SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.CURRAIS(L.ID_LOTE_ABATE),0,250) CURRAL,
 
        NVL(SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE(L.ID_LOTE_ABATE),0,200),SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL(O.ID_ORDEM_COMPRA_GADO),0,200)) PROCEDENCIA,
 
@@ -131,15 +131,7 @@ SELECT
         DECODE(O.OBSERVACAO_RECEBIMENTO,NULL,SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.OBSERVACAO_CURRAIS(L.ID_LOTE_ABATE),0,70),SUBSTR(O.OBSERVACAO_RECEBIMENTO, 0, 250)) OBSERVACAO_RECEBIMENTO,
         L.RASTREADO,
         DECODE(L.RASTREADO,0,'Não',1,'Sim') LOTE_RASTREAO,
-        (SELECT MAX (p.descricao)
-          FROM zentro_pec.propriedade_rural p,
-               zentro_pec.recebimento_gado r,
-               zentro_pec.item_recebimento_gado i,
-               zentro_pec.lote_abate_curral lc
-         WHERE lc.Id_Lote_Abate = l.Id_Lote_Abate
-           AND lc.Id_Item_Recebimento_Gado = i.id_item_recebimento_gado
-           AND i.id_recebimento_gado = r.id_recebimento_gado
-           AND p.id_propriedade_rural = r.id_propriedade_rural) PROPRIEDADE_RURAL,
+        SUBSTR(ZENTRO_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE(L.ID_LOTE_ABATE),0,200) PROPRIEDADE_RURAL,
         P.FECHAMENTO_ESCALA_ABATE,
         L.DATA_FECHAMENTO
   FROM ZENTRO_PEC.LOTE_ABATE L

@@ -5,22 +5,33 @@
 #include "schedule/EscalaComunicados.h"
 #include "schedule/EscalaListagens.h"
 #include "schedule/EscalaReportDatasets.h"
+#include "schedule/EscalaReportListasLote.h"
 #include "session/ServerLookups.h"
+#include "session/ShortDateFormat.h"
 
 namespace zentro::schedule {
 
 namespace {
 
-// The company's farm-detail choice; a company without parameters prints the plain one.
-bool imprimeProcedencia(db::Database& database, long long empresa) {
+// The company's farm-detail parameter, from its parameters row (which every
+// received-cattle dataset joins); none when the company has no such row.
+std::optional<db::Value> parametroProcedencia(db::Database& database, long long empresa) {
     db::Query parametros(database);
     parametros.setText(
         "SELECT IMPRIME_PROCEDENCIA FROM ZENTRO_PEC.PARAMETROS WHERE CODIGO_EMPRESA = "
         ":CODIGO_EMPRESA");
     parametros.param("CODIGO_EMPRESA") = empresa;
     parametros.open();
-    return !parametros.isEmpty() && !parametros.field("IMPRIME_PROCEDENCIA").isNull() &&
-           parametros.field("IMPRIME_PROCEDENCIA").asFloat() == 1.0;
+    if (parametros.isEmpty()) {
+        return std::nullopt;
+    }
+    return parametros.field("IMPRIME_PROCEDENCIA").value();
+}
+
+// The company's farm-detail choice; a company without parameters prints the plain one.
+bool imprimeProcedencia(db::Database& database, long long empresa) {
+    const std::optional<db::Value> valor = parametroProcedencia(database, empresa);
+    return valor && !valor->isNull() && valor->asFloat() == 1.0;
 }
 
 // The forecasts return their date parameter as a column for the page header.
@@ -71,20 +82,38 @@ report::Report& ImprimeEscala::prepara(RelatorioEscala relatorio) {
     dataset_.param("CODIGO_EMPRESA") = selecao_.empresa;
     dataset_.param("ID_LINHA_PRODUCAO") = selecao_.linha;
     dataset_.open();
-    rows_ = std::make_unique<report::DataSetRows>(dataset_);
-    if (comunicado) {
-        report_ = criaComunicado(*comunicado, rows_.get(), [this] {
-            return logotipos_->logotipo(database_, selecao_.empresa);
-        });
+    if (dataset_.isEmpty() && !parametroProcedencia(database_, selecao_.empresa)) {
+        // The datasets find no lot of a company without parameters: say why, rather than
+        // print an empty schedule.
+        throw zentro::Error(QStringLiteral("A empresa %1 não tem parâmetros cadastrados "
+                                           "(ZENTRO_PEC.PARAMETROS); sem eles a escala de "
+                                           "abate não pode ser impressa.")
+                                .arg(selecao_.empresa)
+                                .toStdString());
+    }
+    std::unique_ptr<report::RowSource> rows = std::make_unique<report::DataSetRows>(dataset_);
+    ListasPorLote::Listas listas =
+        carregaListasPorLote(database_, dataset, selecao_.data, selecao_.empresa, selecao_.linha);
+    if (listas.isEmpty()) {
+        rows_ = std::move(rows);
     } else {
-        const ImpressaoEscala impressao{QString::fromStdString(session::UsuarioBanco(database_)),
-                                        selecao_.dataTexto};
-        report_ = criaListagem(*listagem, impressao, rows_.get());
+        rows_ = std::make_unique<ListasPorLote>(std::move(rows), std::move(listas));
     }
     // Every report of the schedule prints its fixed texts in the reader's language.
-    report_->setWording([idioma = selecao_.idioma](const QString& texto) {
+    const report::Report::Wording wording = [idioma = selecao_.idioma](const QString& texto) {
         return ui::moduleCatalogue().reword(idioma, texto).value_or(texto);
-    });
+    };
+    if (comunicado) {
+        report_ = criaComunicado(
+            *comunicado, rows_.get(),
+            [this] { return logotipos_->logotipo(database_, selecao_.empresa); }, wording);
+    } else {
+        const ImpressaoEscala impressao{QString::fromStdString(session::UsuarioBanco(database_)),
+                                        selecao_.dataTexto, session::shortDateQtFormat(), wording};
+        report_ = criaListagem(*listagem, impressao, rows_.get());
+    }
+    report_->setWording(wording);
+    report_->setDateFormat(session::shortDateQtFormat());
     return *report_;
 }
 

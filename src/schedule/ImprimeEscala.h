@@ -54,7 +54,7 @@ class ImprimeEscala {
     LogotiposEscala proprios_;
     LogotiposEscala* logotipos_;
     db::Query dataset_;
-    std::unique_ptr<report::DataSetRows> rows_;
+    std::unique_ptr<report::RowSource> rows_;
     std::unique_ptr<report::Report> report_;
 };
 

@@ -15,6 +15,7 @@ add_library(zentro_schedule_reports STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EscalaListingReport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaLogotipos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaReportDatasets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscalaReportListasLote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaReportSql.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaReportSqlPrevisaoLote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscalaReportSqlRecebimentoD.cpp

@@ -25,6 +25,10 @@ void setShortDateFormat(const QString& value) {
     format() = value;
 }
 
+QString shortDateQtFormat() {
+    return qtFormat();
+}
+
 QString formatShortDate(const QDate& date) {
     return date.toString(qtFormat());
 }

@@ -12,6 +12,9 @@ namespace zentro::session {
 const QString& shortDateFormat() noexcept;
 void setShortDateFormat(const QString& format);
 
+// The short date format in Qt's notation ("dd/MM/yyyy"), for formatting dates to print.
+QString shortDateQtFormat();
+
 // Formats and parses with the short date format; an unparsable text gives an invalid date.
 QString formatShortDate(const QDate& date);
 QDate parseShortDate(const QString& text);

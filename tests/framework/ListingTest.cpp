@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "PageGeometry.h"
 #include "framework/ListingPlacement.h"
 #include "framework/U_Listagem5.h"
 #include "platform/db/Query.h"
@@ -139,6 +140,26 @@ TEST_F(ListingGrid, WideColumnsTurnThePageAndMoveTheFooterItems) {
                 328 * 25.4 / 96, 1e-9);
     const report::PageModel model = report::layoutReport(listing.QuickRep());
     EXPECT_GT(model.pages[0].sizeMm.width(), model.pages[0].sizeMm.height());
+}
+
+// Portrait or turned, every item of the listing lies inside the printable area and every
+// text fits its box.
+TEST_F(ListingGrid, EveryItemFitsThePaperInBothOrientations) {
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "landscape" : "portrait");
+        for (int c = 0; c < 4; ++c) {
+            grid.setColumnWidth(c, wide ? 350 : 90);
+        }
+        TF_Listagem5 listing([] { return QImage(); });
+        listing.CriaRelatorio(grid, ListingGridKind::DataGrid);
+        listing.QRLabel1().text = QStringLiteral("Listagem de Gado");
+        ASSERT_EQ(listing.placement().landscape, wide);
+        const report::PageModel model = report::layoutReport(listing.QuickRep());
+        ASSERT_EQ(model.pageCount(), 1);
+        for (const std::string& fault : report::testing::geometryFaults(model)) {
+            ADD_FAILURE() << fault;
+        }
+    }
 }
 
 TEST(ListingUnbound, AColumnBoundToNoFieldPrintsBlankAndAGridWithoutDataAddsNothing) {

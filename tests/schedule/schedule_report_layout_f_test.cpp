@@ -184,22 +184,39 @@ TEST_F(LayoutFReport, RangesAreTheSameLaidOutTwiceOrWithALaterPageFirst) {
     EXPECT_EQ(reordered, printed);
 }
 
-TEST_F(LayoutFReport, ALotWithSeveralTransitDocumentsAndStatesPrintsOneOfEach) {
+// A lot received under several transit documents, from farms in several states, prints
+// every document, state and farm, joined as the notices join an order's documents.
+TEST_F(LayoutFReport, ALotWithSeveralTransitDocumentsAndStatesPrintsThemAll) {
     const long long twoReceptions = lot(1, 6);
     receivedWith(twoReceptions, "000123", "GO");
     world.allocate(twoReceptions, kVaca, 4);
     receivedWith(twoReceptions, "000456", "MT");
     receivedWith(lot(2, 3), "000789", "GO");
+    lot(3, 2);  // received without documents
     auto p = printing();
-    db::Query& rows = p->dataset();
-    ASSERT_EQ(rows.recordCount(), 2);
-    rows.first();
-    EXPECT_EQ(rows.field("NUMERO_GTA").asText(), "000456");
-    EXPECT_EQ(rows.field("ESTADO").asText(), "Mato Grosso");
-    EXPECT_EQ(rows.field("QUANTIDADE").asInteger(), 10);
-    rows.next();
-    EXPECT_EQ(rows.field("NUMERO_GTA").asText(), "000789");
-    EXPECT_EQ(rows.field("ESTADO").asText(), "Goiás");
+    report::Report& report = p->prepara(RelatorioEscala::ppRelatorioLayout_F);
+    const report::PageModel pages = report::layoutReport(report);
+    ASSERT_EQ(report.rows()->rowCount(), 3);
+    const struct {
+        const char* field;
+        std::vector<QString> rows;
+    } cases[] = {
+        {"NUMERO_GTA", {"000123, 000456", "000789", ""}},
+        {"ESTADO", {"Goiás, Mato Grosso", "Goiás", ""}},
+        {"PROPRIEDADE_RURAL", {"Estancia GO, Estancia MT", "Estancia GO", ""}},
+    };
+    for (const auto& c : cases) {
+        std::vector<QString> printed;
+        for (const report::PageItem* item : pages.pages[0].itemsOf("ppDetailBand1")) {
+            if (item->name == QLatin1String(c.field)) {
+                printed.push_back(item->lines.join(QLatin1Char(' ')));
+            }
+        }
+        EXPECT_EQ(printed, c.rows) << c.field;
+        EXPECT_TRUE(report.rows()->value(2, c.field).isNull()) << c.field;
+    }
+    // The dataset keeps its own column; only the print lists the lot's documents.
+    EXPECT_EQ(p->dataset().field("QUANTIDADE").asInteger(), 10);
 }
 
 TEST_F(LayoutFReport, CategoriesFollowTheCountryReadOnceFromTheConfiguration) {

@@ -199,6 +199,63 @@ TEST_F(LayoutsCD, ForecastTotalsCountAnOrderWithTwoLotsOnce) {
     }
 }
 
+// A reader adding up a printed column reaches the total printed under it: the order's
+// forecast prints on its first lot, and its other lots leave those cells blank.
+TEST_F(LayoutsCD, PrintedForecastColumnsAddUpToTheirTotals) {
+    const long long threeLots = order();
+    buy(threeLots, kBoi, 20, 300);
+    buy(threeLots, kBufala, 10, 150);
+    for (long long sequencia : {1, 3, 4}) {
+        world.allocate(world.addLot({threeLots, sequencia, sequencia}), kBoi, 10);
+    }
+    const long long single = order();
+    buy(single, kBoi, 12, 310);
+    world.allocate(world.addLot({single, 2, 2}), kBoi, 12);
+    const struct {
+        R relatorio;
+        std::vector<std::pair<QString, QString>> columns;  // {column field, total field}
+    } cases[] = {{R::ppRelEscalaAbate_PrevC,
+                  {{"QUANTIDADE_PREVISTA", "QUANTIDADE_PREVISTA_TOTAL"},
+                   {"QUANTIDADE_MACHO", "QUANTIDADE_MACHO_TOTAL"},
+                   {"QUANTIDADE_FEMEA", "QUANTIDADE_FEMEA_TOTAL"}}},
+                 {R::ppRelEscalaAbate_Prev_D,
+                  {{"QUANTIDADE_PREVISTA", "QUANTIDADE_PREVISTA_TOTAL"},
+                   {"QUANTIDADE_BOI", "QUANTIDADE_BOI_TOTAL"},
+                   {"QUANTIDADE_BUBALINO", "QUANTIDADE_BUBALINO_TOTAL"}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nomeDo(c.relatorio).toStdString());
+        const report::PageModel pages = report::layoutReport(prepare(c.relatorio));
+        ASSERT_EQ(pages.pageCount(), 1);
+        const report::Page& page = pages.pages[0];
+        for (const auto& [column, total] : c.columns) {
+            std::vector<QString> cells;
+            long long sum = 0;
+            for (const report::PageItem* item : page.itemsOf("ppDetailBand1")) {
+                if (item->name == column) {
+                    cells.push_back(item->text());
+                    sum += item->text().toLongLong();
+                }
+            }
+            ASSERT_NE(page.item(total), nullptr) << total.toStdString();
+            EXPECT_EQ(sum, page.item(total)->text().toLongLong()) << column.toStdString();
+            // Slaughter order: the order's first lot, the single order, then the later lots.
+            ASSERT_EQ(cells.size(), 4u);
+            EXPECT_FALSE(cells[0].isEmpty());
+            EXPECT_FALSE(cells[1].isEmpty());
+            EXPECT_EQ(cells[2], QString());
+            EXPECT_EQ(cells[3], QString());
+        }
+        // The prices of a later lot stay with its order's first lot too; the order stays.
+        const auto prices = page.itemsOf("ppDetailBand1");
+        int blankPrices = 0;
+        for (const report::PageItem* item : prices) {
+            blankPrices += item->name.startsWith("VALOR_ARROBA") && item->text().isEmpty();
+        }
+        EXPECT_GT(blankPrices, 0);
+    }
+    EXPECT_EQ(open(R::ppRelEscalaAbate_PrevC).field("QUANTIDADE_PREVISTA_TOTAL").asInteger(), 42);
+}
+
 TEST_F(LayoutsCD, LotSelectionAndOrderFollowTheirFamilies) {
     const long long bought = order();
     buy(bought, kBoi, 5);
@@ -239,8 +296,8 @@ TEST_F(LayoutsCD, LotSelectionAndOrderFollowTheirFamilies) {
     }
 }
 
-// Pens filled from receptions of two farms name one farm instead of failing.
-TEST_F(LayoutsCD, ReceivedCattleOfLayoutDNamesOneFarmForPensOfSeveral) {
+// Pens filled from receptions of two farms name both, as the farm-detail listings do.
+TEST_F(LayoutsCD, ReceivedCattleOfLayoutDNamesEveryFarmOfItsPens) {
     const long long lot = world.addLot({order(), 1, 1});
     world.allocate(lot, kBoi, 4);
     world.allocate(lot, kVaca, 6);
@@ -253,7 +310,7 @@ TEST_F(LayoutsCD, ReceivedCattleOfLayoutDNamesOneFarmForPensOfSeveral) {
         std::to_string(farmA) + " ELSE " + std::to_string(farmB) + " END");
     db::Query& rows = open(R::ppRelatorioEscalaAbate_D);
     ASSERT_EQ(rows.recordCount(), 1);
-    EXPECT_EQ(rows.field("PROPRIEDADE_RURAL").asText(), "Fazenda Boa Vista");
+    EXPECT_EQ(rows.field("PROPRIEDADE_RURAL").asText(), "Fazenda Aurora, Fazenda Boa Vista");
     EXPECT_EQ(rows.field("QUANTIDADE_PREVISTA").asInteger(), 10);
 }
 
@@ -294,13 +351,13 @@ TEST_F(LayoutsCD, EachReportWritesAPdfThatReadsBackWithItsRows) {
         {R::ppRelEscalaAbate_PrevC,
          "Escala de Abate - Previsão",
          "Zentro - Sistemas Corporativos - RB",
-         "Data de Abate: 12/15/2026",
+         "Data de Abate: 15/12/2026",
          {"Quantidade Cabeça / Valor", "Procedência", "Propriedade Rural", "Machos", "Femeas",
           "310,50", "Qt Prev"}},
         {R::ppRelEscalaAbate_Prev_D,
          "Escala de Abate - Previsão",
          "Zentro - Sistemas Corporativos",
-         "Data de Abate: 12/15/2026",
+         "Data de Abate: 15/12/2026",
          {"Quantidade Cabeça / Valor @", "Qtde Prev", "Bubalinos", "150,00", "Obs. Recebimento"}},
         {R::ppRelatorioEscalaAbate_D,
          "Escala de Abate - Recebidas",

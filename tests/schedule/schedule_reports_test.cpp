@@ -16,6 +16,7 @@
 #include "schedule/EscalaLayoutChoice.h"
 #include "schedule/EscalaListagens.h"
 #include "schedule/ImprimeEscala.h"
+#include "session/ShortDateFormat.h"
 
 namespace zentro::schedule::testing {
 namespace {
@@ -233,6 +234,40 @@ TEST_F(EscalaReports, EachFamilyWritesAPdfThatReadsBackWithItsRows) {
         ASSERT_NE(date, nullptr);
         EXPECT_TRUE(date->text().endsWith(QStringLiteral("15/12/2026")))
             << date->text().toStdString();
+    }
+}
+
+// Every date a report prints (the forecasts' slaughter date, the notices' date, the date
+// of issue) follows the session's short date format, so 05/03/2026 reads one way.
+TEST_F(EscalaReports, EveryReportDatesInTheSessionsShortDateFormat) {
+    world.allocate(world.addLot({order(5), 1, 1}), kBoi, 5);
+    struct FormatGuard {
+        QString saved = session::shortDateFormat();
+        ~FormatGuard() { session::setShortDateFormat(saved); }
+    } guard;
+    struct Case {
+        const char* format;
+        const char* date;
+    };
+    for (const Case c : {Case{"dd/mm/yyyy", "15/12/2026"}, Case{"yyyy-mm-dd", "2026-12-15"}}) {
+        session::setShortDateFormat(QString::fromLatin1(c.format));
+        for (R relatorio : {R::ppRelEscalaAbate_Prev, R::ppReport2, R::ppRelEscalaAbate_PrevC,
+                            R::ppRelEscalaAbate_Prev_D, R::ppRelEscAbate_LB}) {
+            SCOPED_TRACE(nomeDo(relatorio).toStdString() + " " + c.format);
+            auto printing = std::make_unique<ImprimeEscala>(
+                world.database(), SelecaoEscala{kSlaughterDay, 1, 0, "15/12/2026"});
+            report::Report& report = printing->prepara(relatorio);
+            report.setPrintedAt(QDateTime(QDate(2026, 12, 15), QTime(9, 5)));
+            const report::PageModel pages = report::layoutReport(report);
+            const bool notice = relatorio == R::ppRelEscAbate_LB;
+            const report::PageItem* date =
+                pages.pages[0].item(notice ? "DATA_ABATE" : "P_DATA_ABATE");
+            ASSERT_NE(date, nullptr);
+            EXPECT_EQ(date->text(), QString::fromLatin1(c.date));
+            const report::PageItem* issued = pages.pages[0].item("ppSystemVariableData");
+            ASSERT_NE(issued, nullptr);
+            EXPECT_EQ(issued->text(), QString::fromLatin1(c.date) + " 09:05:00");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "Cli.h"
 #include "OracleErrorLine.h"
+#include "PdfText.h"
 #include "cli_test_support.h"
 #include "suite/SuiteDatabase.h"
 
@@ -147,6 +148,73 @@ TEST_F(CliCommands, ReportWritesTheChosenLayoutToPdf) {
     }
 }
 
+// A day without lots prints as the screen previews it: headings and empty totals.
+TEST_F(CliCommands, ReportOfADayWithoutLotsWritesItsHeadingsAndSaysSo) {
+    const std::string pdf = folder.str() + "/empty.pdf";
+    const CliRun printed = run({"report", "--db", folder.str(), "--company", "1", "--line", "0",
+                                "--date", "15/06/2020", "--kind", "recebimento", "--pdf", pdf});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_NE(printed.out.find("1 page(s) written to " + pdf), std::string::npos) << printed.out;
+    const auto errLines = lines(printed.err);
+    ASSERT_EQ(errLines.size(), 1u) << printed.err;
+    EXPECT_NE(errLines.front().find("15/06/2020 has no lots"), std::string::npos) << printed.err;
+    const QString text = report::testing::pdfText(QString::fromStdString(pdf));
+    for (const char* heading : {"Escala de Abate - Recebidas", "Pecuarista", "OC",
+                                "TOTAL BOVINO PREV:", "Data Abate: 15/06/2020"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+    }
+    // The forecast dates its header too, though no row brings the date.
+    const CliRun forecast = run({"report", "--db", folder.str(), "--company", "1", "--line", "0",
+                                 "--date", "15/06/2020", "--kind", "previsao", "--pdf", pdf});
+    ASSERT_EQ(forecast.status, 0) << forecast.err;
+    EXPECT_TRUE(report::testing::pdfText(QString::fromStdString(pdf))
+                    .simplified()
+                    .contains(QStringLiteral("Data de Abate: 15/06/2020")));
+}
+
+// A company without its parameters row finds no lot: the tool says that this is why.
+TEST_F(CliCommands, ReportOfACompanyWithoutParametersSaysSo) {
+    const CliRun removed = run({"sql", "--db", folder.str(),
+                                "DELETE FROM ZENTRO_PEC.PARAMETROS WHERE CODIGO_EMPRESA = 1"});
+    ASSERT_EQ(removed.status, 0) << removed.err;
+    const std::string pdf = folder.str() + "/none.pdf";
+    const CliRun printed = run({"report", "--db", folder.str(), "--company", "1", "--line", "0",
+                                "--date", "15/12/2026", "--kind", "recebimento", "--pdf", pdf});
+    EXPECT_EQ(printed.status, 1);
+    const auto errLines = lines(printed.err);
+    ASSERT_EQ(errLines.size(), 1u) << printed.err;
+    EXPECT_NE(errLines.front().find("Company 1 has no parameters row"), std::string::npos)
+        << printed.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// `VERB --help` prints that verb's usage, as `help VERB` does, and exits 0.
+TEST_F(CliCommands, HelpAfterAnyVerbPrintsThatVerbsUsage) {
+    const std::vector<std::string> verbs = {"schedule", "close",  "reopen",  "sql",        "report",
+                                            "monitor",  "export", "demo-db", "serve-fakes"};
+    for (const std::string& verb : verbs) {
+        const CliRun asked = run({verb, "--db", folder.str(), "--help"});
+        EXPECT_EQ(asked.status, 0) << verb << ": " << asked.err;
+        EXPECT_EQ(asked.err, "") << verb;
+        EXPECT_EQ(asked.out.rfind("usage:\n", 0), 0u) << asked.out;
+        EXPECT_NE(asked.out.find("  zentro-cli " + verb + " "), std::string::npos) << asked.out;
+        for (const std::string& other : verbs) {
+            const bool shared =
+                (verb == "close" && other == "reopen") || (verb == "reopen" && other == "close");
+            if (other != verb && !shared) {
+                EXPECT_EQ(asked.out.find("  zentro-cli " + other + " "), std::string::npos)
+                    << verb << " shows " << other;
+            }
+        }
+        EXPECT_EQ(run({"help", verb}).out, asked.out) << verb;
+        EXPECT_EQ(run({verb, "-h"}).out, asked.out) << verb;
+    }
+    const CliRun all = run({"help"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_NE(all.out.find("zentro-cli serve-fakes"), std::string::npos);
+    EXPECT_NE(all.out.find("zentro-cli report"), std::string::npos);
+}
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> args;  // "{db}" stands for the demo folder
@@ -199,11 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "bad date '32/12/2026'"},
         FailureCase{"DemoOverExistingData", {"demo-db", "--db", "{db}"}, 1, ""},
-        FailureCase{"ReportOfAnEmptyDay",
-                    {"report", "--db", "{db}", "--company", "1", "--line", "0", "--date",
-                     "15/06/2020", "--kind", "recebimento", "--pdf", "/tmp/never-written.pdf"},
-                    1,
-                    "nothing to print for 15/06/2020"},
+        FailureCase{"HelpOfAnUnknownCommand", {"help", "nope"}, 2, "unknown command 'nope'"},
         // The module's own message, worded in the tool's English.
         FailureCase{
             "ReportToAMissingFolder",

@@ -36,12 +36,12 @@ TEST_F(CliReportLayouts, LayoutsCAndDPrintTheirOwnReports) {
         const char* report;
         const char* title;
         const char* heading;
-        const char* date;  // the forecasts print the month first
+        const char* date;  // every report dates day first, as the session does
     } cases[] = {
         {"C", "previsao", "ppRelEscalaAbate_PrevC", "Escala de Abate - Previsão", "Femeas",
-         "12/15/2026"},
+         "15/12/2026"},
         {"D", "previsao", "ppRelEscalaAbate_Prev_D", "Escala de Abate - Previsão", "Bubalinos",
-         "12/15/2026"},
+         "15/12/2026"},
         {"D", "recebimento", "ppRelatorioEscalaAbate_D", "Escala de Abate - Recebidas",
          "TOTAL BUBALINOS PREV:", "15/12/2026"},
     };

@@ -40,7 +40,7 @@ struct Dispatch {
         return 0;
     }
     int operator()(const ReportArgs& args) const {
-        runReport(args, out);
+        runReport(args, out, err);
         return 0;
     }
     int operator()(const ClosingArgs& args) const {
@@ -56,8 +56,8 @@ struct Dispatch {
     }
     int operator()(const MonitorArgs& args) const { return runMonitor(args, out, err); }
     int operator()(const ExportArgs& args) const { return runExport(args, out, err); }
-    int operator()(const HelpArgs&) const {
-        out << usageText();
+    int operator()(const HelpArgs& args) const {
+        out << (args.verb.empty() ? std::string(usageText()) : usageText(args.verb));
         return 0;
     }
 };

@@ -222,6 +222,24 @@ ServeFakesArgs serveFakesArgs(const std::vector<std::string>& args) {
     return result;
 }
 
+// `VERB ... --help` (or -h) asks for the verb's usage, whatever else the line holds.
+bool asksForHelp(const std::vector<std::string>& args) {
+    return std::any_of(args.begin() + 1, args.end(),
+                       [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
+}
+
+HelpArgs helpArgs(const std::vector<std::string>& args) {
+    if (args.size() > 2) {
+        throw CliError("help takes at most one command");
+    }
+    HelpArgs help;
+    if (args.size() == 2) {
+        help.verb = args[1];
+        usageText(help.verb);  // refuses a command the tool does not have
+    }
+    return help;
+}
+
 }  // namespace
 
 Command parseArguments(const std::vector<std::string>& args) {
@@ -231,6 +249,12 @@ Command parseArguments(const std::vector<std::string>& args) {
             " serve-fakes or help)");
     }
     const std::string& command = args.front();
+    if (command == "help" || command == "--help" || command == "-h") {
+        return helpArgs(args);
+    }
+    if (asksForHelp(args)) {
+        return helpArgs({"help", command});
+    }
     if (command == "schedule") {
         return scheduleArgs(args);
     }
@@ -255,9 +279,6 @@ Command parseArguments(const std::vector<std::string>& args) {
     if (command == "export") {
         return exportArgs(args);
     }
-    if (command == "help" || command == "--help" || command == "-h") {
-        return HelpArgs{};
-    }
     throw CliError("unknown command '" + command + "'");
 }
 
@@ -280,7 +301,8 @@ const char* usageText() {
            "  zentro-cli report --db DIR --company N --line N --date dd/mm/yyyy"
            " --kind previsao|recebimento --pdf FILE\n"
            "      writes the day's schedule report, in the layout the company's configuration\n"
-           "      chooses, to a PDF file; line 0 means all\n"
+           "      chooses, to a PDF file; line 0 means all; a day without lots writes the\n"
+           "      report's headings and empty totals, and says so on standard error\n"
            "  zentro-cli monitor --db DIR --company N --line N --date dd/mm/yyyy\n"
            "      asks the monitoring service about the farms of the day's orders, as the\n"
            "      screen's button does; one line per farm asked; exit status 1 when a\n"
@@ -296,7 +318,44 @@ const char* usageText() {
            "      registry (--any-ports: free ports, and the registry is pointed at them), prints\n"
            "      one line with the ports when ready, appends each request to FILE as one JSON\n"
            "      object per line, refuses every call of each SERVICE (corvane, ecotrace,\n"
-           "      niceplanet) and runs until interrupted\n";
+           "      niceplanet) and runs until interrupted\n"
+           "  zentro-cli help [COMMAND]\n"
+           "      prints this text, or the usage of one command, as COMMAND --help does\n";
+}
+
+std::string usageText(const std::string& verb) {
+    // The usage text in blocks: one or more "  zentro-cli VERB" lines, then the lines that
+    // describe them; a verb's usage is the block that names it.
+    const std::string all = usageText();
+    const std::string header = "  zentro-cli ";
+    std::string block;
+    bool describing = false;
+    bool named = false;
+    std::size_t start = all.find('\n') + 1;
+    while (start < all.size()) {
+        const std::size_t end = all.find('\n', start);
+        const std::string line = all.substr(start, end - start + 1);
+        start = end + 1;
+        const bool isHeader = line.rfind(header, 0) == 0;
+        if (isHeader && describing) {
+            if (named) {
+                break;
+            }
+            block.clear();
+            describing = false;
+        }
+        if (isHeader) {
+            const std::string rest = line.substr(header.size());
+            named = named || rest.rfind(verb + " ", 0) == 0 || rest == verb + "\n";
+        } else {
+            describing = true;
+        }
+        block += line;
+    }
+    if (!named || verb.empty()) {
+        throw CliError("unknown command '" + verb + "'");
+    }
+    return "usage:\n" + block;
 }
 
 }  // namespace zentro::cli

@@ -79,7 +79,10 @@ struct ExportArgs {
     bool yes = false;
 };
 
-struct HelpArgs {};
+// `help [VERB]`, or `VERB ... --help`: the usage of one verb, or of them all.
+struct HelpArgs {
+    std::string verb;  // empty: every verb
+};
 
 using Command = std::variant<ScheduleArgs, DemoDbArgs, ClosingArgs, SqlArgs, ServeFakesArgs,
                              ReportArgs, MonitorArgs, ExportArgs, HelpArgs>;
@@ -90,5 +93,8 @@ Command parseArguments(const std::vector<std::string>& args);
 
 // The usage text printed by `help` and after a usage error.
 const char* usageText();
+// The part of the usage text about one verb (with the verbs that share its text); throws
+// CliError for a verb the tool does not have.
+std::string usageText(const std::string& verb);
 
 }  // namespace zentro::cli

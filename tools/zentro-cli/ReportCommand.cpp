@@ -34,7 +34,7 @@ void ensureGuiApplication() {
 
 }  // namespace
 
-void runReport(const ReportArgs& args, std::ostream& out) {
+void runReport(const ReportArgs& args, std::ostream& out, std::ostream& err) {
     ensureGuiApplication();
     suite::SuiteConnection connection = openExisting(args.folder);
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
@@ -50,7 +50,8 @@ void runReport(const ReportArgs& args, std::ostream& out) {
     }
     report::Report& report = printing.prepara(*relatorio);
     if (printing.vazio()) {
-        throw CliError("nothing to print for " + args.date.toDateText());
+        err << "zentro-cli: the schedule of " << args.date.toDateText()
+            << " has no lots; the report has its headings and empty totals only\n";
     }
     const report::PageModel pages = report::layoutReport(report);
     report::writePdf(pages, QString::fromStdString(args.pdf), report.title());

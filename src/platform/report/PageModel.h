@@ -38,6 +38,8 @@ struct PageItem {
 
 struct Page {
     QSizeF sizeMm;
+    // The part of the page inside the margins, where every item must lie.
+    QRectF printableMm;
     std::vector<PageItem> items;
 
     // Items of a band (by name), in the order they were placed.

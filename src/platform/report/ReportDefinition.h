@@ -155,6 +155,10 @@ class Report {
     void setPrintedAt(const QDateTime& when) { printedAt_ = when; }
     const QLocale& locale() const noexcept { return locale_; }
     void setLocale(const QLocale& locale) { locale_ = locale; }
+    // The Qt format of the dates the report prints (its date of issue among them), so a
+    // report dates everything one way; "dd/MM/yyyy" unless set.
+    const QString& dateFormat() const noexcept { return dateFormat_; }
+    void setDateFormat(const QString& qtFormat) { dateFormat_ = qtFormat; }
 
     const RowSource* rows() const noexcept { return rows_; }
     void setRows(const RowSource* rows) { rows_ = rows; }
@@ -185,6 +189,7 @@ class Report {
     QString title_;
     QDateTime printedAt_;
     QLocale locale_;
+    QString dateFormat_ = QStringLiteral("dd/MM/yyyy");
     const RowSource* rows_ = nullptr;
     bool printIfEmpty_ = true;
     std::vector<std::unique_ptr<Band>> bands_;

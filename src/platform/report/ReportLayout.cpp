@@ -190,6 +190,9 @@ class Layouter {
     void startPage(bool first) {
         Page page;
         page.sizeMm = pageSize_;
+        page.printableMm = QRectF(margins_.left(), margins_.top(),
+                                  pageSize_.width() - margins_.left() - margins_.right(),
+                                  pageSize_.height() - margins_.top() - margins_.bottom());
         model_.pages.push_back(std::move(page));
         y_ = margins_.top();
         for (Band* band : pageHeaders_) {
@@ -223,6 +226,16 @@ class Layouter {
         return p.worded ? report_.worded(p.text) : p.text;
     }
 
+    // A date without a format of its own prints in the report's date format.
+    QString formatOf(const Printable& p, const db::Value& value) const {
+        const db::DateTime* date = value.dateTimeIf();
+        if (!p.displayFormat.isEmpty() || date == nullptr) {
+            return p.displayFormat;
+        }
+        const bool midnight = date->hour == 0 && date->minute == 0 && date->second == 0;
+        return midnight ? report_.dateFormat() : report_.dateFormat() + QStringLiteral(" HH:mm:ss");
+    }
+
     QString textOf(const Printable& p, const PrintContext& ctx) const {
         if (p.compute) {
             return p.compute(ctx);
@@ -232,7 +245,8 @@ class Layouter {
                 return fixedText(p);
             case Printable::Kind::Field:
                 // A field the rows lack prints blank.
-                return formatValue(ctx.value(p.field), p.displayFormat, report_.locale());
+                return formatValue(ctx.value(p.field), formatOf(p, ctx.value(p.field)),
+                                   report_.locale());
             case Printable::Kind::Sum:
             case Printable::Kind::Count:
                 return formatValue(
@@ -244,13 +258,13 @@ class Layouter {
                     case SysData::PageNumber:
                         return fixedText(p) + QString::number(ctx.page);
                     case SysData::PrintDate:
-                        return fixedText(p) +
-                               report_.locale().toString(report_.printedAt().date(),
-                                                         QStringLiteral("dd/MM/yyyy"));
+                        return fixedText(p) + report_.locale().toString(report_.printedAt().date(),
+                                                                        report_.dateFormat());
                     case SysData::PrintDateTime:
                         return fixedText(p) +
-                               report_.locale().toString(report_.printedAt(),
-                                                         QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+                               report_.locale().toString(
+                                   report_.printedAt(),
+                                   report_.dateFormat() + QStringLiteral(" HH:mm:ss"));
                     case SysData::PageCount:
                     case SysData::PageNofM:
                         return {};  // filled in when the pages are counted

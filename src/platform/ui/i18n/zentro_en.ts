@@ -130,6 +130,8 @@
         <message>
             <source>A CorvaneAPI não respondeu e pode ter recebido os dados enviados; confira com o suporte antes de repetir a operação.</source>
             <translation>CorvaneAPI did not answer and may have received the data sent; check with support before repeating the operation.</translation>
+            <source>A empresa %1 não tem parâmetros cadastrados (ZENTRO_PEC.PARAMETROS); sem eles a escala de abate não pode ser impressa.</source>
+            <translation>Company %1 has no parameters row (ZENTRO_PEC.PARAMETROS); without it the slaughter schedule cannot be printed.</translation>
         </message>
         <message>
             <source>A empresa da Ordem de Compra está com o parâmetro "Habilitado Exportação para União Européia" marcado.
@@ -238,6 +240,10 @@ The ORIGIN must be given in this case.</translation>
         <message>
             <source>Altera o registro corrente</source>
             <translation>Edits the current record</translation>
+        </message>
+        <message>
+            <source>As colunas do relatório não cabem na largura do papel.</source>
+            <translation>The report's columns do not fit the width of the paper.</translation>
         </message>
         <message>
             <source>ATENÇAO: A Escala será fechada, mas a sequencia de número de lotes não será refeita porque já possui cabeças abatidas!</source>

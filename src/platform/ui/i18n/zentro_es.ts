@@ -130,6 +130,8 @@
         <message>
             <source>A CorvaneAPI não respondeu e pode ter recebido os dados enviados; confira com o suporte antes de repetir a operação.</source>
             <translation>CorvaneAPI no respondió y puede haber recibido los datos enviados; verifique con el soporte antes de repetir la operación.</translation>
+            <source>A empresa %1 não tem parâmetros cadastrados (ZENTRO_PEC.PARAMETROS); sem eles a escala de abate não pode ser impressa.</source>
+            <translation>La empresa %1 no tiene parámetros registrados (ZENTRO_PEC.PARAMETROS); sin ellos la escala de faena no se puede imprimir.</translation>
         </message>
         <message>
             <source>A empresa da Ordem de Compra está com o parâmetro "Habilitado Exportação para União Européia" marcado.
@@ -238,6 +240,10 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
         <message>
             <source>Altera o registro corrente</source>
             <translation>Modifica el registro actual</translation>
+        </message>
+        <message>
+            <source>As colunas do relatório não cabem na largura do papel.</source>
+            <translation>Las columnas del informe no caben en el ancho del papel.</translation>
         </message>
         <message>
             <source>ATENÇAO: A Escala será fechada, mas a sequencia de número de lotes não será refeita porque já possui cabeças abatidas!</source>
