@@ -34,6 +34,24 @@ std::chrono::milliseconds busyTimeoutFrom(const std::string& text) {
     return std::chrono::milliseconds(kDefaultBusyTimeoutMs);
 }
 
+constexpr long long kDefaultMaxAnswerBytes = 4LL * 1024 * 1024;
+// Below a kilobyte no service's answer fits; above a gigabyte the bound protects nothing.
+constexpr long long kMinMaxAnswerBytes = 1024;
+constexpr long long kMaxMaxAnswerBytes = 1024LL * 1024 * 1024;
+
+// A value that is not a whole number of bytes in range keeps the default.
+std::size_t maxAnswerBytesFrom(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used == text.size() && value >= kMinMaxAnswerBytes && value <= kMaxMaxAnswerBytes) {
+            return static_cast<std::size_t>(value);
+        }
+    } catch (const std::exception&) {
+    }
+    return static_cast<std::size_t>(kDefaultMaxAnswerBytes);
+}
+
 std::filesystem::path settingsFile(const EnvironmentReader& environment) {
     if (auto explicitFile = environment("ZENTRO_SETTINGS_FILE");
         explicitFile && !explicitFile->empty()) {
@@ -107,6 +125,9 @@ ModuleSettings ModuleSettings::load(const EnvironmentReader& environment) {
     settings.busyTimeout_ =
         busyTimeoutFrom(source.value("ZENTRO_DB_BUSY_TIMEOUT_MS", "database/busy_timeout_ms",
                                      std::to_string(kDefaultBusyTimeoutMs).c_str()));
+    settings.maxAnswerBytes_ =
+        maxAnswerBytesFrom(source.value("ZENTRO_HTTP_MAX_ANSWER_BYTES", "http/max_answer_bytes",
+                                        std::to_string(kDefaultMaxAnswerBytes).c_str()));
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ EnvironmentReader processEnvironment();
 //   ZENTRO_ROLE_PASSWORD   database/role_password   see kDefaultRolePassword
 //   ZENTRO_DB_BUSY_TIMEOUT_MS database/busy_timeout_ms 5000 (how long a statement waits
 //                          for another workstation's write, in milliseconds)
+//   ZENTRO_HTTP_MAX_ANSWER_BYTES http/max_answer_bytes 4194304 (the longest answer an
+//                          outside service may give; a longer one fails the call)
 //
 // The settings file is ZENTRO_SETTINGS_FILE when set, else
 // $XDG_CONFIG_HOME/zentro/escala_abate.ini (~/.config when XDG_CONFIG_HOME is unset),
@@ -52,6 +55,7 @@ class ModuleSettings {
     const Secret& password() const noexcept { return password_; }
     const Secret& rolePassword() const noexcept { return rolePassword_; }
     std::chrono::milliseconds busyTimeout() const noexcept { return busyTimeout_; }
+    std::size_t maxAnswerBytes() const noexcept { return maxAnswerBytes_; }
 
   private:
     std::string serviceName_;
@@ -59,6 +63,7 @@ class ModuleSettings {
     Secret password_;
     Secret rolePassword_;
     std::chrono::milliseconds busyTimeout_{5000};
+    std::size_t maxAnswerBytes_ = std::size_t{4} * 1024 * 1024;
 };
 
 }  // namespace zentro::session

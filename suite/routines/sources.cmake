@@ -15,4 +15,5 @@ target_sources(zentro_suite PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LotPriceRoutines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportRoutines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntegrationLogRoutines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LogExcerpt.cpp
 )
