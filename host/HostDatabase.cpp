@@ -1,11 +1,12 @@
 #include "host/HostDatabase.h"
 
 #include <QDate>
-#include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "host/HostError.h"
 #include "suite/demo/DemoData.h"
+#include "suite/demo/DemoFolderMarker.h"
 
 namespace zentro::host {
 namespace {
@@ -36,32 +37,12 @@ void undoCreation(const fs::path& folder, bool existed) noexcept {
     }
 }
 
-// Written before the first database file and removed once the demo is complete, so that
-// a run stopped in between (killed, power cut) leaves a folder that says so.
 void markDemoIncomplete(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    std::ofstream marker(folder / kDemoIncompleteMarker);
-    marker << "The demo database of this folder is still being written, or its writing was "
-              "interrupted.\n";
-    marker.flush();
-    if (!marker) {
-        throw HostError("cannot write in " + inFolder(folder));
+    try {
+        suite::markDemoIncomplete(folder);
+    } catch (const std::runtime_error& error) {
+        throw HostError(error.what());
     }
-}
-
-void markDemoComplete(const fs::path& folder) {
-    std::error_code error;
-    fs::remove(folder / kDemoIncompleteMarker, error);
-    if (error) {
-        throw HostError("cannot finish the demo database in " + inFolder(folder) + ": " +
-                        error.message());
-    }
-}
-
-bool demoIncomplete(const fs::path& folder) {
-    std::error_code ignored;
-    return fs::exists(folder / kDemoIncompleteMarker, ignored);
 }
 
 suite::SuiteConnection createDemoDatabase(const fs::path& folder, const db::DateTime& today) {
@@ -73,7 +54,7 @@ suite::SuiteConnection createDemoDatabase(const fs::path& folder, const db::Date
         suite::DemoOptions demo;
         demo.today = today;
         suite::generateDemoData(connection.handle(), demo);
-        markDemoComplete(folder);
+        suite::markDemoComplete(folder);
         return connection;
     } catch (const std::exception& error) {
         undoCreation(folder, existed);
@@ -89,7 +70,7 @@ suite::SuiteConnection openHostDatabase(const fs::path& folder, const db::DateTi
     if (isNewFolder(folder)) {
         return createDemoDatabase(folder, today);
     }
-    if (demoIncomplete(folder)) {
+    if (suite::demoIncomplete(folder)) {
         if (!freshDemo) {
             throw HostError("the demo database in " + inFolder(folder) +
                             " is incomplete: its creation was interrupted. Start again with "

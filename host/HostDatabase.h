@@ -4,6 +4,7 @@
 
 #include "platform/db/DateTime.h"
 #include "suite/SuiteDatabase.h"
+#include "suite/demo/DemoFolderMarker.h"
 
 namespace zentro::host {
 
@@ -18,7 +19,7 @@ suite::SuiteConnection openHostDatabase(const std::filesystem::path& folder,
                                         const db::DateTime& today, bool freshDemo = false);
 
 // The file that marks a folder whose demo is still being written.
-constexpr const char* kDemoIncompleteMarker = "DEMO_INCOMPLETE";
+constexpr const char* kDemoIncompleteMarker = suite::kDemoIncompleteMarker;
 
 // Today's date in the machine's local time, without a time of day.
 db::DateTime localToday();

@@ -95,6 +95,8 @@ void execute(sqlite3* db, const Location& where, const std::string& sql,
     }
 }
 
+// The engine opens a file without reading it: its first page is read here, so a damaged
+// main.db is reported by its name and not as the first schema attached to it.
 Handle openMain(const Location& where) {
     sqlite3* raw = nullptr;
     const std::string file = where.fileOf("main");
@@ -102,8 +104,14 @@ Handle openMain(const Location& where) {
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Handle db(raw);
     if (rc != SQLITE_OK) {
-        fail(where,
-             "main: " + std::string(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+        fail(where, "the file \"" + fs::path(file).filename().string() + "\": " +
+                        std::string(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    }
+    sqlite3_busy_timeout(db.get(), 5000);
+    if (sqlite3_exec(db.get(), "SELECT count(*) FROM main.sqlite_master", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
+        fail(where, "the file \"" + fs::path(file).filename().string() +
+                        "\": " + sqlite3_errmsg(db.get()));
     }
     return db;
 }
@@ -129,7 +137,8 @@ void attachSchemas(sqlite3* db, const Location& where) {
         const int rc = sqlite3_step(stmt);
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) {
-            fail(where, std::string(schema) + ": " + sqlite3_errmsg(db));
+            fail(where, std::string(schema) + " (the file \"" + fs::path(file).filename().string() +
+                            "\"): " + sqlite3_errmsg(db));
         }
     }
 }
@@ -141,14 +150,16 @@ bool isEmpty(sqlite3* db, const Location& where, std::string_view database) {
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(db);
         sqlite3_finalize(stmt);
-        fail(where, std::string(database) + ": " + reason);
+        fail(where, std::string(database) + " (the file \"" +
+                        fs::path(where.fileOf(database)).filename().string() + "\"): " + reason);
     }
     const int rc = sqlite3_step(stmt);
     const bool empty = rc == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0;
     const std::string reason = sqlite3_errmsg(db);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW) {
-        fail(where, std::string(database) + ": " + reason);
+        fail(where, std::string(database) + " (the file \"" +
+                        fs::path(where.fileOf(database)).filename().string() + "\"): " + reason);
     }
     return empty;
 }

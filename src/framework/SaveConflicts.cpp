@@ -1,5 +1,6 @@
 #include "framework/SaveConflicts.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/DatabaseBusy.h"
 #include "platform/db/RowConflictError.h"
 #include "platform/ui/DialogService.h"
@@ -45,7 +46,9 @@ const ConflictTexts& commandConflictTexts() {
         QStringLiteral("Este registro foi alterado em outra estação de trabalho depois de lido "
                        "aqui. Nada foi gravado; confira os dados lidos novamente."),
         QStringLiteral("Este registro foi excluído em outra estação de trabalho. Nada foi "
-                       "gravado.")};
+                       "gravado."),
+        kBusyPrefix + QStringLiteral("O que já tinha sido gravado foi mantido; o restante não "
+                                     "foi gravado. Confira os dados lidos novamente.")};
     return texts;
 }
 
@@ -62,6 +65,25 @@ void withConflictMessages(ui::DialogService& dialogs, const std::function<void()
         }
         refuse(dialogs, texts.busy);
     }
+}
+
+void withConflictMessages(ui::DialogService& dialogs, db::Database& database,
+                          const std::function<void()>& write, const ConflictTexts& texts) {
+    const auto committedBefore = database.commitCount();
+    withConflictMessages(
+        dialogs,
+        [&] {
+            try {
+                write();
+            } catch (const std::exception& error) {
+                if (db::isBusy(error) && database.commitCount() != committedBefore &&
+                    !texts.busyAfterCommit.isEmpty()) {
+                    refuse(dialogs, texts.busyAfterCommit);
+                }
+                throw;
+            }
+        },
+        texts);
 }
 
 }  // namespace zentro::framework

@@ -3,6 +3,10 @@
 #include <QString>
 #include <functional>
 
+namespace zentro::db {
+class Database;
+}
+
 namespace zentro::ui {
 class DialogService;
 }
@@ -16,6 +20,9 @@ struct ConflictTexts {
     QString busy;
     QString changed;
     QString deleted;
+    // Busy after part of the work had been committed (a block that commits by itself):
+    // what was kept is not reported as lost. Empty: the write commits nothing on the way.
+    QString busyAfterCommit = {};
 };
 
 // A row saved from its window: what the user typed stays there.
@@ -31,5 +38,10 @@ const ConflictTexts& commandConflictTexts();
 // runs in a transaction). Every other failure passes on unchanged.
 void withConflictMessages(ui::DialogService& dialogs, const std::function<void()>& write,
                           const ConflictTexts& texts = saveConflictTexts());
+
+// The same, for a write that may commit part of its work on the way: a busy database
+// met after something was committed on `database` ends in texts.busyAfterCommit.
+void withConflictMessages(ui::DialogService& dialogs, db::Database& database,
+                          const std::function<void()>& write, const ConflictTexts& texts);
 
 }  // namespace zentro::framework

@@ -1,6 +1,8 @@
 #include "module/ScheduleScreenFactory.h"
 
 #include "framework/FormServices.h"
+#include "platform/ui/LanguageDispatcher.h"
+#include "platform/ui/ProgressTransferRunner.h"
 #include "schedule/CorvaneEscala.h"
 #include "schedule/EcoTraceEscala.h"
 #include "schedule/U_AlteraEscalaAbate.h"
@@ -17,8 +19,17 @@ std::unique_ptr<QDialog> createScheduleScreen(QWidget* owner) {
         return std::make_unique<EcoTraceEscala>(database, transferencias);
     };
     options.settingsFile = QString::fromStdString(session::windowStateFile());
-    return std::make_unique<TF_AlteraEscalaAbate>(framework::FormServices::fromModule(),
-                                                  std::move(options), owner);
+    const framework::FormServices services = framework::FormServices::fromModule();
+    // The outside services' answers are bounded by the module's setting.
+    options.transferencias = [languages = services.languages,
+                              limit = session::ModuleSettings::load().maxAnswerBytes()](
+                                 QWidget* window) -> std::unique_ptr<http::TransferRunner> {
+        auto runner = std::make_unique<ui::ProgressTransferRunner>(
+            window, languages ? languages->active() : ui::Language::Portuguese);
+        runner->setMaxAnswerBytes(limit);
+        return runner;
+    };
+    return std::make_unique<TF_AlteraEscalaAbate>(services, std::move(options), owner);
 }
 
 }  // namespace zentro::schedule

@@ -245,13 +245,14 @@ void LoteDetalhePens::acceptNumber(const db::Value& numero) {
 // The pen statement and the price recalculation are one transaction: the price block's
 // own commit ends it, and a failure of either leaves the pens and the prices as they
 // were. A pen that another workstation moved or deleted since the lists were read, or a
-// lot it deleted, is refused there. The lists are refreshed in every case, so they show
-// the database.
+// lot it deleted, is refused there; a busy database met after the block's commit says
+// that the move was kept. The lists are refreshed in every case, so they show the
+// database; after a failure the command's own message is the one told.
 void LoteDetalhePens::movePen(const std::vector<std::string>& statement, db::DataSet& list,
                               const db::Bindings& values) {
     try {
         framework::withConflictMessages(
-            dialogs_,
+            dialogs_, database_,
             [&] {
                 db::TransactionGuard transaction(database_);
                 requirePenAsListed(list);
@@ -268,10 +269,17 @@ void LoteDetalhePens::movePen(const std::vector<std::string>& statement, db::Dat
             },
             framework::commandConflictTexts());
     } catch (...) {
-        AtivaQuery();
+        releAposFalha();
         throw;
     }
     AtivaQuery();
+}
+
+void LoteDetalhePens::releAposFalha() noexcept {
+    try {
+        AtivaQuery();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the command's failure is reported
+    }
 }
 
 // The pen is still in the lot the list showed it in (none for a free pen), and the lot

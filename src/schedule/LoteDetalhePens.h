@@ -77,6 +77,8 @@ class LoteDetalhePens {
     void requireSameOrigin(const db::Value& numero);
     void requireDestination();
     void acceptNumber(const db::Value& numero);
+    // The lists refreshed after a failed move, without a second message.
+    void releAposFalha() noexcept;
     void movePen(const std::vector<std::string>& statement, db::DataSet& list,
                  const db::Bindings& values);
     void requirePenAsListed(db::DataSet& list);

@@ -894,7 +894,7 @@ void TF_AlteraEscalaAbate::moveLote(ui::SpeedButton* button, const char* routine
     try {
         // The check and the move are one transaction; the block's own commit ends it.
         framework::withConflictMessages(
-            *services().dialogs,
+            *services().dialogs, *services().database,
             [&] {
                 db::TransactionGuard transaction(*services().database);
                 requireLotAsShown(move.param("ID_LOTE_ABATE"), sequencia);

@@ -25,18 +25,23 @@ constexpr long long kDefaultClosingTimeoutMs = 40000;
 constexpr long long kMinClosingTimeoutMs = 1000;
 constexpr long long kMaxClosingTimeoutMs = 600 * 1000;
 
-// A value that is not a whole number of milliseconds in [least, most] keeps the default.
-std::chrono::milliseconds millisecondsFrom(const std::string& text, long long fallback,
-                                           long long least, long long most) {
+constexpr long long kDefaultMaxAnswerBytes = 4LL * 1024 * 1024;
+// Below a kilobyte no service's answer fits; above a gigabyte the bound protects nothing.
+constexpr long long kMinMaxAnswerBytes = 1024;
+constexpr long long kMaxMaxAnswerBytes = 1024LL * 1024 * 1024;
+
+// A value that is not a whole number in [least, most] keeps the default.
+long long wholeNumberFrom(const std::string& text, long long fallback, long long least,
+                          long long most) {
     try {
         std::size_t used = 0;
         const long long value = std::stoll(text, &used);
         if (used == text.size() && value >= least && value <= most) {
-            return std::chrono::milliseconds(value);
+            return value;
         }
     } catch (const std::exception&) {
     }
-    return std::chrono::milliseconds(fallback);
+    return fallback;
 }
 
 std::filesystem::path settingsFile(const EnvironmentReader& environment) {
@@ -109,12 +114,15 @@ ModuleSettings ModuleSettings::load(const EnvironmentReader& environment) {
         Secret(source.value("ZENTRO_DB_PASSWORD", "database/password", kDefaultPassword));
     settings.rolePassword_ = Secret(
         source.value("ZENTRO_ROLE_PASSWORD", "database/role_password", kDefaultRolePassword));
-    settings.busyTimeout_ =
-        millisecondsFrom(source.value("ZENTRO_DB_BUSY_TIMEOUT_MS", "database/busy_timeout_ms", ""),
-                         kDefaultBusyTimeoutMs, 0, kMaxBusyTimeoutMs);
-    settings.closingTimeout_ = millisecondsFrom(
+    settings.busyTimeout_ = std::chrono::milliseconds(
+        wholeNumberFrom(source.value("ZENTRO_DB_BUSY_TIMEOUT_MS", "database/busy_timeout_ms", ""),
+                        kDefaultBusyTimeoutMs, 0, kMaxBusyTimeoutMs));
+    settings.closingTimeout_ = std::chrono::milliseconds(wholeNumberFrom(
         source.value("ZENTRO_CLOSING_TIMEOUT_MS", "integration/closing_timeout_ms", ""),
-        kDefaultClosingTimeoutMs, kMinClosingTimeoutMs, kMaxClosingTimeoutMs);
+        kDefaultClosingTimeoutMs, kMinClosingTimeoutMs, kMaxClosingTimeoutMs));
+    settings.maxAnswerBytes_ = static_cast<std::size_t>(
+        wholeNumberFrom(source.value("ZENTRO_HTTP_MAX_ANSWER_BYTES", "http/max_answer_bytes", ""),
+                        kDefaultMaxAnswerBytes, kMinMaxAnswerBytes, kMaxMaxAnswerBytes));
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ EnvironmentReader processEnvironment();
 //   ZENTRO_CLOSING_TIMEOUT_MS integration/closing_timeout_ms 40000 (how long the sends of
 //                          one closing or reopening may take together, in milliseconds;
 //                          the day's rows stay locked meanwhile)
+//   ZENTRO_HTTP_MAX_ANSWER_BYTES http/max_answer_bytes 4194304 (the longest answer an
+//                          outside service may give; a longer one fails the call)
 //
 // The settings file is ZENTRO_SETTINGS_FILE when set, else
 // $XDG_CONFIG_HOME/zentro/escala_abate.ini (~/.config when XDG_CONFIG_HOME is unset),
@@ -56,6 +59,7 @@ class ModuleSettings {
     const Secret& rolePassword() const noexcept { return rolePassword_; }
     std::chrono::milliseconds busyTimeout() const noexcept { return busyTimeout_; }
     std::chrono::milliseconds closingTimeout() const noexcept { return closingTimeout_; }
+    std::size_t maxAnswerBytes() const noexcept { return maxAnswerBytes_; }
 
   private:
     std::string serviceName_;
@@ -64,6 +68,7 @@ class ModuleSettings {
     Secret rolePassword_;
     std::chrono::milliseconds busyTimeout_{5000};
     std::chrono::milliseconds closingTimeout_{40000};
+    std::size_t maxAnswerBytes_ = std::size_t{4} * 1024 * 1024;
 };
 
 }  // namespace zentro::session

@@ -13,4 +13,5 @@ target_sources(zentro_suite PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DemoLots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoDays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoSequences.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoFolderMarker.cpp
 )

@@ -8,6 +8,7 @@
 
 #include "suite/SessionState.h"
 #include "suite/routines/AutonomousWrite.h"
+#include "suite/routines/LogExcerpt.h"
 #include "suite/routines/RoutineDefinition.h"
 
 namespace zentro::suite::routines {
@@ -52,6 +53,12 @@ SqlValue orNull(const std::optional<std::string>& text) {
     return text ? SqlValue(*text) : SqlValue();
 }
 
+// An answer or message kept as an excerpt: one outside answer never fills the log, nor
+// holds its file while a long row is written.
+SqlValue excerptOrNull(const std::optional<std::string>& text) {
+    return text ? SqlValue(logExcerpt(*text)) : SqlValue();
+}
+
 SqlValue orNull(const std::optional<std::int64_t>& number) {
     return number ? SqlValue(*number) : SqlValue();
 }
@@ -75,11 +82,11 @@ SqlValue inserirLog(RoutineCall& call) {
     const auto& args = call.args;
     const auto& session = sessionState(call.db);
     const auto [numericKey, textKey] = splitKey(args.text(2));
-    writeAutonomously(
-        call.db, integrationLog(),
-        {orNull(args.integer(0)), session.now().toSerial(), orNull(args.text(1)), numericKey,
-         textKey, orNull(args.text(3)), orNull(args.text(4)), orNull(args.text(5)),
-         orNull(args.text(6)), orNull(args.integer(7)), orNull(args.integer(8)), session.user});
+    writeAutonomously(call.db, integrationLog(),
+                      {orNull(args.integer(0)), session.now().toSerial(), orNull(args.text(1)),
+                       numericKey, textKey, orNull(args.text(3)), orNull(args.text(4)),
+                       excerptOrNull(args.text(5)), excerptOrNull(args.text(6)),
+                       orNull(args.integer(7)), orNull(args.integer(8)), session.user});
     return {};
 }
 
@@ -87,10 +94,11 @@ SqlValue inserirLog(RoutineCall& call) {
 //  json_retorno, mensagem_retorno)
 SqlValue inserirLogEcotrace(RoutineCall& call) {
     const auto& args = call.args;
-    writeAutonomously(call.db, ecotraceLog(),
-                      {orNull(args.integer(0)), orNull(args.text(1)), orNull(args.text(2)),
-                       orNull(args.integer(3)), orNull(args.text(4)), orNull(args.text(5)),
-                       orNull(args.text(6)), orNull(args.text(7)), sessionState(call.db).user});
+    writeAutonomously(
+        call.db, ecotraceLog(),
+        {orNull(args.integer(0)), orNull(args.text(1)), orNull(args.text(2)),
+         orNull(args.integer(3)), orNull(args.text(4)), orNull(args.text(5)),
+         excerptOrNull(args.text(6)), excerptOrNull(args.text(7)), sessionState(call.db).user});
     return {};
 }
 

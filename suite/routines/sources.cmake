@@ -16,4 +16,5 @@ target_sources(zentro_suite PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ExportRoutines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntegrationLogRoutines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AutonomousWrite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LogExcerpt.cpp
 )

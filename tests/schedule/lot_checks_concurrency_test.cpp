@@ -13,6 +13,7 @@
 #include "platform/db/DatabaseBusy.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/RowConflictError.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/ui/EAbort.h"
 #include "platform/ui/ErrorHandler.h"
 #include "suite/SuiteDatabase.h"
@@ -330,6 +331,36 @@ TEST_F(TwoPlanners, ALongObservationSavedAgainIsNoConflict) {
     EXPECT_EQ(lot.field("OBSERVACOES").asText(),
               QString::fromStdString(typed).left(200).toStdString())
         << "the schedule reads what the lot stored";
+}
+
+// A command whose block commits part of its work on the way: a busy database met after
+// that commit says what was kept, one met before it that nothing was saved.
+TEST_F(TwoPlanners, ABusyDatabaseAfterACommittedPartSaysItWasKept) {
+    world_.database().setBusyTimeout(0ms);
+    const auto& texts = framework::commandConflictTexts();
+    for (const bool committedFirst : {false, true}) {
+        SCOPED_TRACE(committedFirst ? "after a commit" : "before any commit");
+        dialogs_.clear();
+        const auto command = [&] {
+            if (committedFirst) {
+                db::TransactionGuard part(world_.database());
+                world_.database().execute("UPDATE ZENTRO_PEC.LOTE_ABATE SET EMERGENCIA = 1");
+                part.commit();
+            }
+            otherHoldsAWrite();
+            db::TransactionGuard rest(world_.database());
+            world_.database().execute("UPDATE ZENTRO_PEC.LOTE_ABATE SET EMERGENCIA = 2");
+            rest.commit();
+        };
+        EXPECT_THROW(framework::withConflictMessages(dialogs_, world_.database(), command, texts),
+                     ui::EAbort);
+        otherRuns("ROLLBACK");
+        ASSERT_EQ(dialogs_.shown().size(), 1U);
+        EXPECT_EQ(dialogs_.last().text, committedFirst ? texts.busyAfterCommit : texts.busy);
+        EXPECT_EQ(count("SELECT COALESCE(MAX(EMERGENCIA), 0) FROM ZENTRO_PEC.LOTE_ABATE"),
+                  committedFirst ? 1 : 0);
+        EXPECT_FALSE(world_.database().inTransaction());
+    }
 }
 
 }  // namespace

@@ -11,8 +11,9 @@ db::Value optionalText(const std::optional<std::string>& text) {
 
 }  // namespace
 
-LotDetailFixture::LotDetailFixture()
-    : pens_(world_.database(), dialogs_,
+LotDetailFixture::LotDetailFixture(const std::string& folder)
+    : world_(folder),
+      pens_(world_.database(), dialogs_,
             {queries_.MainTable(), queries_.Q_Parametros(), [] { return 1LL; }}, [this] {
                 // The detail base's save: store the row, then edit it again.
                 ++saves_;

@@ -46,7 +46,8 @@ class LotDetailFixture : public ::testing::Test {
     std::vector<db::TraceEntry> traced(const std::string& piece) const;
 
   protected:
-    LotDetailFixture();
+    // In memory, or in a folder that another connection may open too.
+    explicit LotDetailFixture(const std::string& folder = {});
 
   public:
     // Open to table-driven cases, which prepare a fresh fixture of their own.

@@ -1,9 +1,13 @@
+#include <chrono>
 #include <functional>
 #include <string>
 
+#include "OtherWritesAfterCommit.h"
+#include "PlantFolder.h"
 #include "lot_detail_fixture.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/EAbort.h"
+#include "suite/SuiteDatabase.h"
 
 namespace zentro::schedule::testing {
 namespace {
@@ -12,6 +16,7 @@ using ui::DialogKind;
 
 class LotDetailPensTest : public LotDetailFixture {
   public:
+    explicit LotDetailPensTest(const std::string& folder = {}) : LotDetailFixture(folder) {}
     // Allocates a pen to lot A, which is opened in edit first.
     void allocate(long long pen) {
         editLot();
@@ -364,6 +369,49 @@ TEST_F(LotDetailPensTest, ObservationsJoinTheOrdersPenNotesAndFillOnlyAnEmptyFie
     lot().field("OBSERVACOES").setValue(db::Value("minha nota"));
     pens_.PreencheObservacoes();
     EXPECT_EQ(lot().field("OBSERVACOES").asText(), "minha nota");
+}
+
+// A second workstation on the same plant, which never waits.
+class PenMoveBetweenPlanners : private PlantFolder, public LotDetailPensTest {
+  protected:
+    PenMoveBetweenPlanners() : LotDetailPensTest(path.string()), other_({path.string()}) {
+        sqlite3_busy_timeout(other_.handle(), 0);
+        world_.database().setBusyTimeout(std::chrono::milliseconds(0));
+    }
+    void otherRuns(const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(other_.handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other_.handle());
+    }
+
+    suite::SuiteConnection other_;
+};
+
+// The price block commits the release; another workstation takes the write lock in that
+// instant. Before, the command then started its transaction again, failed busy and said
+// that nothing was saved although the pen was freed and the prices recalculated.
+TEST_F(PenMoveBetweenPlanners, AReleaseKeptByItsPriceBlockIsNotReportedAsFailed) {
+    giveLotDestination();
+    const long long mine = allocatedPen({.order = orderA_, .owner = ana_, .farm = alfa_});
+    const auto driver = OtherWritesAfterCommit::install(world_.database(), world_.handle(), [this] {
+        if (traced("atualiza_lote_abate_preco").empty()) {
+            return false;
+        }
+        otherRuns("BEGIN IMMEDIATE; UPDATE ZENTRO_PEC.LOTE_ABATE SET EMERGENCIA = 0");
+        return true;
+    });
+    editLot();
+    pens_.AtivaQuery();
+    select(pens_.Q_CurralAlocado(), mine);
+
+    EXPECT_NO_THROW(pens_.SpeedButton3Click());
+
+    ASSERT_TRUE(driver->fired()) << "the other workstation wrote right after the block's commit";
+    EXPECT_TRUE(dialogs_.shown().empty())
+        << (dialogs_.shown().empty() ? "" : dialogs_.last().text.toStdString());
+    EXPECT_EQ(penLot(mine), 0) << "the pen was freed";
+    EXPECT_FALSE(pens_.temAlocados()) << "the lists show the database";
+    EXPECT_FALSE(world_.database().inTransaction());
+    otherRuns("COMMIT");
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // Moving lots, the sequence of a new lot and the totals under the grid.
+#include <sqlite3.h>
 #include <QLabel>
-#include <algorithm>
 
+#include <algorithm>
+#include <chrono>
+
+#include "OtherWritesAfterCommit.h"
+#include "PlantFolder.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/SpeedButton.h"
 #include "schedule/EscalaTotalsPanel.h"
 #include "screen_fixture.h"
+#include "suite/SuiteDatabase.h"
 
 namespace zentro::schedule::testing {
 namespace {
@@ -108,6 +114,63 @@ TEST_F(ScreenMoves, ALotMovedOrDeletedElsewhereIsNotMovedAgain) {
     EXPECT_EQ(screen.MainTable().recordCount(), 2);
     EXPECT_EQ(sequencia(lots[0]), 3);
     EXPECT_EQ(sequencia(lots[2]), 1);
+}
+
+// A second workstation on the same plant, which never waits.
+class LotMoveBetweenPlanners : private PlantFolder, public ScreenTest {
+  protected:
+    LotMoveBetweenPlanners() : ScreenTest(path.string()), other_({path.string()}) {
+        sqlite3_busy_timeout(other_.handle(), 0);
+        world.addCompany({.code = 1, .forma = "E"});
+        for (long long sequencia = 1; sequencia <= 3; ++sequencia) {
+            lots.push_back(addLot(1, 10, sequencia));
+        }
+    }
+    void otherRuns(const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(other_.handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other_.handle());
+    }
+
+    suite::SuiteConnection other_;
+    std::vector<long long> lots;
+};
+
+// The move's block commits; another workstation takes the write lock in that instant.
+// Before, the command then started its transaction again, failed busy and said that
+// nothing was saved although the lot had moved.
+TEST_F(LotMoveBetweenPlanners, AMoveKeptByItsBlockIsNotReportedAsFailed) {
+    auto& screen = showScreen();
+    ASSERT_TRUE(screen.MainTable().locate("ID_LOTE_ABATE", db::Value(lots[2])));
+    world.database().setBusyTimeout(std::chrono::milliseconds(0));
+    bool moveRan = false;
+    world.database().setTrace([&](const db::TraceEntry& entry) {
+        moveRan = moveRan || entry.sql.find("ADIANTA_ABATE") != std::string::npos;
+    });
+    const auto driver = OtherWritesAfterCommit::install(world.database(), world.handle(), [&] {
+        if (!moveRan) {
+            return false;
+        }
+        otherRuns("BEGIN IMMEDIATE; UPDATE ZENTRO_PEC.LOTE_ABATE SET EMERGENCIA = 0");
+        return true;
+    });
+    dialogs->clear();
+
+    screen.SpeedButton3()->click();
+
+    ASSERT_TRUE(driver->fired()) << "the other workstation wrote right after the block's commit";
+    EXPECT_TRUE(errors.texts.empty()) << (errors.texts.empty() ? "" : errors.texts.front());
+    EXPECT_TRUE(dialogs->shown().empty())
+        << (dialogs->shown().empty() ? "" : dialogs->last().text.toStdString());
+    EXPECT_EQ(world
+                  .scalar("SELECT SEQUENCIA FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " +
+                          std::to_string(lots[2]))
+                  .asInteger(),
+              2)
+        << "the lot moved";
+    EXPECT_EQ(currentLot(), lots[2]) << "the grid shows the day as it is now";
+    EXPECT_EQ(screen.MainTable().recNo(), 2);
+    EXPECT_FALSE(world.database().inTransaction());
+    otherRuns("COMMIT");
 }
 
 TEST_F(ScreenMoves, ANewLotTakesTheNextSequenceOfTheDay) {

@@ -83,6 +83,22 @@ TEST_F(ModuleSettingsTest, BusyTimeoutFromFileOrEnvironmentAndDefaultForNonsense
     }
 }
 
+TEST_F(ModuleSettingsTest, AnswerLimitFromFileOrEnvironmentAndDefaultForNonsense) {
+    constexpr std::size_t kFourMegabytes = 4 * 1024 * 1024;
+    EXPECT_EQ(ModuleSettings::load(environment()).maxAnswerBytes(), kFourMegabytes);
+    variables_["ZENTRO_SETTINGS_FILE"] = writeFile("[http]\nmax_answer_bytes=65536\n");
+    EXPECT_EQ(ModuleSettings::load(environment()).maxAnswerBytes(), 65536U);
+    const std::map<std::string, std::size_t> wanted{
+        {"1048576", 1048576},           {"1024", 1024},          {"1023", kFourMegabytes},
+        {"-1", kFourMegabytes},         {"4MB", kFourMegabytes}, {"", kFourMegabytes},
+        {"99999999999", kFourMegabytes}};
+    for (const auto& [text, expected] : wanted) {
+        variables_["ZENTRO_HTTP_MAX_ANSWER_BYTES"] = text;
+        EXPECT_EQ(ModuleSettings::load(environment()).maxAnswerBytes(), expected)
+            << "'" << text << "'";
+    }
+}
+
 TEST_F(ModuleSettingsTest, MissingFileFallsBackToDefaults) {
     variables_["ZENTRO_SETTINGS_FILE"] = (folder_ / "absent.ini").string();
     EXPECT_EQ(ModuleSettings::load(environment()).serviceName(), "ZENTRO");

@@ -149,5 +149,37 @@ TEST_F(IntegrationLogRoutinesTest, EcotraceRowStaysWhenTheCallersTransactionRoll
               "10/05/2024  08:30:00|Data da Escala: 10/05/2024|8|Falha na Execução");
 }
 
+// A service that answers megabytes leaves an excerpt in the log, marked as cut; what
+// fits is kept whole.
+TEST_F(IntegrationLogRoutinesTest, AnAnswerPastTheExcerptIsKeptCutAndMarked) {
+    // "ç" is two bytes: the cut never splits it.
+    const std::string huge = std::string(65535, 'a') + "ç" + std::string(1024 * 1024, 'b');
+    value("SELECT ZENTRO_MAT__PKG_INTEGRACAO_LOG__INSERIR_LOG(?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, 0)",
+          {std::int64_t{5}, std::string("enviarEscalaAbate (Data Abate)"), std::string("1"),
+           std::string("Falha na Execução"), std::string("{\"lotes\":[]}"), huge, huge});
+    value(
+        "SELECT ZENTRO_MAT__PKG_INTEGRACAO_LOG__INSERIR_LOG_ECOTRACE(?1, ?2, ?3, ?4, ?5, ?6, ?7, "
+        "?8)",
+        {std::int64_t{8}, std::string("10/05/2024  08:30:00"), std::string("Escala"),
+         std::int64_t{8}, std::string("Falha na Execução"), std::string("[]"), huge, huge});
+    const std::string expected =
+        std::string(65535, 'a') + "… [cortado: " + std::to_string(huge.size()) + " bytes no total]";
+    for (const char* column : {"JSON_RETORNO", "MENSAGEM_RETORNO"}) {
+        for (const char* table : {"INTEGRACAO_LOG", "INTEGRACAO_LOG_ECOTRACE"}) {
+            SCOPED_TRACE(std::string(table) + "." + column);
+            EXPECT_EQ(text(std::string("SELECT ") + column + " FROM ZENTRO_MAT." + table),
+                      expected);
+        }
+    }
+    EXPECT_EQ(text("SELECT JSON_ENVIO FROM ZENTRO_MAT.INTEGRACAO_LOG"), "{\"lotes\":[]}");
+
+    exec("DELETE FROM ZENTRO_MAT.INTEGRACAO_LOG");
+    const std::string fits(65536, 'c');
+    value("SELECT ZENTRO_MAT__PKG_INTEGRACAO_LOG__INSERIR_LOG(?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, 0)",
+          {std::int64_t{5}, std::string("x"), std::string("2"), std::string("Executada"),
+           std::string("{}"), fits, std::string("OK")});
+    EXPECT_EQ(text("SELECT JSON_RETORNO FROM ZENTRO_MAT.INTEGRACAO_LOG"), fits);
+}
+
 }  // namespace
 }  // namespace zentro::suite::testing

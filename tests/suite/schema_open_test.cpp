@@ -162,6 +162,11 @@ TEST(SuiteOpening, UnusableFoldersFailWithAMessageNamingThem) {
     { SuiteConnection create({corrupt.string()}); }
     std::ofstream(corrupt / "ZENTRO_PEC.db", std::ios::trunc | std::ios::binary)
         << std::string(4096, 'Z');
+    // A damaged main.db is named, not taken for the first schema attached to it.
+    const auto corruptMain = temporary.path() / "corrupt-main";
+    { SuiteConnection create({corruptMain.string()}); }
+    std::ofstream(corruptMain / "main.db", std::ios::trunc | std::ios::binary)
+        << std::string(4096, 'Z');
 
     struct Case {
         std::string folder;
@@ -171,7 +176,8 @@ TEST(SuiteOpening, UnusableFoldersFailWithAMessageNamingThem) {
     const Case cases[] = {
         {missing.string(), false, "the folder does not exist"},
         {notAFolder.string(), true, "it is not a folder"},
-        {corrupt.string(), true, "ZENTRO_PEC: file is not a database"},
+        {corrupt.string(), true, "ZENTRO_PEC (the file \"ZENTRO_PEC.db\"): file is not a database"},
+        {corruptMain.string(), false, "the file \"main.db\": file is not a database"},
     };
     for (const auto& c : cases) {
         const std::string message = openFailure({c.folder, c.create});

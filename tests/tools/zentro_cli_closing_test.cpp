@@ -131,6 +131,22 @@ TEST_F(CliClosing, AFailureIsOneLineAndLeavesTheScheduleOpen) {
     EXPECT_EQ(closedLots(), 0);
 }
 
+// A service that answers megabytes into its message still gives one short line.
+TEST_F(CliClosing, AFailureCarryingAHugeAnswerIsOneShortLine) {
+    seen.duringCall = [] { throw Error("Erro na requisição/escala " + std::string(1 << 20, 'x')); };
+    const CliRun failed = closing("close", true);
+    EXPECT_EQ(failed.status, 1);
+    const auto errLines = lines(failed.err);
+    ASSERT_EQ(errLines.size(), 2u) << failed.err.substr(0, 2000);
+    EXPECT_LE(errLines[1].size(), 460u);
+    EXPECT_TRUE(
+        errLines[1].starts_with("zentro-cli: the schedule of 15/12/2026 (company 1, line "
+                                "102) was not closed: Request error /escala xxx"))
+        << errLines[1];
+    EXPECT_TRUE(errLines[1].ends_with(" more bytes]")) << errLines[1];
+    EXPECT_EQ(closedLots(), 0);
+}
+
 // Another workstation goes on reading while the closing waits on the outside services;
 // its saves cannot get in until the closing ends (here it does not wait at all).
 TEST_F(CliClosing, WhileTheServicesAnswerOthersReadButDoNotWrite) {

@@ -1,14 +1,22 @@
 // zentro-cli's commands end to end on a stand-in in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Cli.h"
+#include "CliDatabase.h"
 #include "OracleErrorLine.h"
 #include "PdfText.h"
 #include "cli_test_support.h"
+#include "platform/db/Database.h"
 #include "suite/SuiteDatabase.h"
+#include "suite/SuiteDriver.h"
 
 namespace zentro::cli {
 namespace {
@@ -213,6 +221,106 @@ TEST_F(CliCommands, HelpAfterAnyVerbPrintsThatVerbsUsage) {
     EXPECT_EQ(all.status, 0);
     EXPECT_NE(all.out.find("zentro-cli serve-fakes"), std::string::npos);
     EXPECT_NE(all.out.find("zentro-cli report"), std::string::npos);
+// Sets an environment variable for one test, and puts back what was there.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* before = std::getenv(name)) {
+            before_ = before;
+        }
+        ::setenv(name, value, 1);
+    }
+    ~ScopedVariable() {
+        if (before_) {
+            ::setenv(name_, before_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+// Another workstation reading the lots holds the file while the statement commits: the
+// commit fails, nothing is kept, and standard output says nothing was changed.
+TEST_F(CliCommands, SqlPrintsItsOutcomeOnlyAfterTheCommit) {
+    const ScopedVariable noWait("ZENTRO_DB_BUSY_TIMEOUT_MS", "0");
+    suite::SuiteConnection other({.folder = folder.str(), .createIfMissing = false});
+    sqlite3_stmt* reading = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other.handle(), "SELECT * FROM ZENTRO_PEC.LOTE_ABATE", -1,
+                                 &reading, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+
+    const CliRun failed =
+        run({"sql", "--db", folder.str(), "UPDATE ZENTRO_PEC.LOTE_ABATE SET OBSERVACOES = 'cli'"});
+    sqlite3_finalize(reading);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "") << "no row was changed";
+    ASSERT_EQ(lines(failed.err).size(), 1u) << failed.err;
+    EXPECT_NE(failed.err.find("ORA-00054"), std::string::npos) << failed.err;
+    EXPECT_EQ(countOf(folder.str(),
+                      "SELECT COUNT(*) FROM ZENTRO_PEC.LOTE_ABATE WHERE OBSERVACOES = 'cli'"),
+              0);
+}
+
+// Every verb's connection waits for another workstation's write as the settings say.
+TEST_F(CliCommands, VerbsWaitForOtherWorkstationsAsTheSettingsSay) {
+    suite::SuiteConnection connection({.folder = folder.str(), .createIfMissing = false});
+    for (const auto& [text, expected] : {std::pair{"500", 500}, std::pair{"0", 0}}) {
+        db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
+        adoptConnection(database, connection, [&](const char* name) -> std::optional<std::string> {
+            if (std::string(name) == "ZENTRO_DB_BUSY_TIMEOUT_MS") {
+                return text;
+            }
+            return std::nullopt;
+        });
+        EXPECT_EQ(database.busyTimeout(), std::chrono::milliseconds(expected)) << text;
+        database.close();
+    }
+
+    const ScopedVariable noWait("ZENTRO_DB_BUSY_TIMEOUT_MS", "0");
+    suite::SuiteConnection other({.folder = folder.str(), .createIfMissing = false});
+    ASSERT_EQ(sqlite3_exec(other.handle(),
+                           "BEGIN IMMEDIATE; UPDATE ZENTRO_PEC.LOTE_ABATE SET OBSERVACOES = 'x'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"sql", "--db", folder.str(),
+                                   "UPDATE ZENTRO_PEC.LOTE_ABATE SET OBSERVACOES = 'cli'"},
+          std::vector<std::string>{"close", "--db", folder.str(), "--company", "1", "--line", "102",
+                                   "--date", "15/12/2026", "--yes"}}) {
+        const CliRun busy = run(args);
+        EXPECT_EQ(busy.status, 1) << args.front();
+        EXPECT_EQ(busy.out, "") << args.front();
+    }
+    sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// A demo whose writing was stopped midway is refused with the reason, by every verb.
+TEST_F(CliCommands, AnIncompleteDemoIsRefusedWithTheHint) {
+    EXPECT_FALSE(std::filesystem::exists(folder.str() + "/DEMO_INCOMPLETE"))
+        << "a finished demo is not marked";
+    EXPECT_EQ(run({"demo-db", "--db", folder.str()}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.str() + "/DEMO_INCOMPLETE"))
+        << "a demo refused over a database never marks it";
+
+    std::ofstream(folder.str() + "/DEMO_INCOMPLETE") << "stopped\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"schedule", "--db", folder.str(), "--company", "1", "--line",
+                                   "0", "--date", "15/12/2026"},
+          std::vector<std::string>{"sql", "--db", folder.str(), "SELECT 1 FROM DUAL"}}) {
+        const CliRun refused = run(args);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find("is incomplete: its creation was interrupted"),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_NE(refused.err.find("demo-db"), std::string::npos) << refused.err;
+    }
 }
 
 struct FailureCase {
@@ -282,6 +390,27 @@ TEST(CliErrorLine, ABusyDatabaseIsABusyResource) {
     EXPECT_EQ(oracleErrorLine("database is locked"),
               "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired "
               "(database is locked)");
+}
+
+// The engine's own texts, also when a routine passed them on, read as their Oracle code
+// in one line, without the routine stack.
+TEST(CliErrorLine, EngineTextsAndRoutineStacksReadAsOneCodedLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A instrução contém mais de um comando",
+         "ORA-00933: SQL command not properly ended: give one statement at a time"},
+        {"database or disk is full",
+         "ORA-01653: no space left on the disk of the database: nothing was saved; free space "
+         "and run it again"},
+        {"ORA-06550: falha em ZENTRO_PEC.PKG_LOTE_ABATE: database or disk is full\n"
+         "ORA-06512: em \"ZENTRO_PEC.PKG_LOTE_ABATE\", line 12",
+         "ORA-01653: no space left on the disk of the database: nothing was saved; free space "
+         "and run it again"},
+        {"ORA-20001: Lote sem número\nORA-06512: em \"ZENTRO_PEC.PKG_LOTE_ABATE\", line 10",
+         "ORA-20001: Lote sem número"},
+    };
+    for (const auto& [raw, expected] : cases) {
+        EXPECT_EQ(oracleErrorLine(raw), expected) << raw;
+    }
 }
 
 }  // namespace

@@ -16,14 +16,25 @@
 namespace zentro::cli {
 namespace {
 
-// Engine messages may span lines; the program reports one.
+// Engine messages may span lines, and a service's answer inside one any length; the
+// program reports one short line: the start, and how many bytes more there were.
 std::string oneLine(std::string text) {
+    constexpr std::size_t kMaxBytes = 400;
     for (char& c : text) {
         if (c == '\n' || c == '\r') {
             c = ' ';
         }
     }
-    return text;
+    if (text.size() <= kMaxBytes) {
+        return text;
+    }
+    std::size_t cut = kMaxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    const std::size_t rest = text.size() - cut;
+    text.resize(cut);
+    return text + "... [" + std::to_string(rest) + " more bytes]";
 }
 
 struct Dispatch {

@@ -9,6 +9,8 @@
 #include "ValueText.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "session/ModuleSettings.h"
+#include "suite/demo/DemoFolderMarker.h"
 
 namespace zentro::cli {
 namespace {
@@ -45,11 +47,22 @@ std::string validChoices(db::Database& database, const std::vector<std::string>&
 }  // namespace
 
 suite::SuiteConnection openExisting(const std::string& folder) {
+    if (suite::demoIncomplete(folder)) {
+        throw CliError("the demo database in '" + folder +
+                       "' is incomplete: its creation was interrupted (delete the folder and "
+                       "create it again with demo-db)");
+    }
     if (!std::filesystem::is_directory(folder) ||
         !std::filesystem::exists(std::filesystem::path(folder) / "main.db")) {
         throw CliError("no database in '" + folder + "' (create one with demo-db)");
     }
     return suite::SuiteConnection({.folder = folder, .createIfMissing = false});
+}
+
+void adoptConnection(db::Database& database, const suite::SuiteConnection& connection,
+                     const session::EnvironmentReader& environment) {
+    database.setBusyTimeout(session::ModuleSettings::load(environment).busyTimeout());
+    database.adoptHandle(connection.handle());
 }
 
 void requireCompanyAndLine(db::Database& database, long long company, long long line) {

@@ -2,6 +2,7 @@
 #include "platform/http/SyncTransferRunner.h"
 #include "schedule/CorvaneEscala.h"
 #include "schedule/EcoTraceEscala.h"
+#include "session/ModuleSettings.h"
 
 namespace zentro::cli {
 
@@ -12,6 +13,7 @@ CliServices defaultServices() {
     services.closingClients = [](db::Database& database) {
         ClosingClients clients;
         clients.transferencias = std::make_unique<http::SyncTransferRunner>();
+        clients.transferencias->setMaxAnswerBytes(session::ModuleSettings::load().maxAnswerBytes());
         clients.corvaneAPI =
             std::make_unique<schedule::CorvaneEscala>(database, *clients.transferencias);
         clients.ecoTrace =

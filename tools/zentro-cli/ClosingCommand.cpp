@@ -7,8 +7,10 @@
 #include "CliError.h"
 #include "EnglishTexts.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/ui/EAbort.h"
 #include "schedule/FechamentoEscala.h"
+#include "session/ErrorWindowWording.h"
 #include "suite/SuiteDatabase.h"
 #include "suite/SuiteDriver.h"
 
@@ -39,6 +41,18 @@ Desfecho runCommand(const ClosingArgs& args, db::Database& database, ui::DialogS
     return closing(args) ? command.Fechar() : command.DesfazerFechamento();
 }
 
+// The database's own error in the words the module's error window shows (no engine text,
+// no routine stack); the raw text when the wording cannot be read.
+std::string databaseWording(db::Database& database, const db::DatabaseError& error) {
+    try {
+        const std::string worded =
+            session::mensagemErro(database, QString::fromUtf8(error.what())).toStdString();
+        return worded.empty() ? error.what() : worded;
+    } catch (const std::exception&) {
+        return error.what();
+    }
+}
+
 }  // namespace
 
 int runClosing(const ClosingArgs& args, std::ostream& out, std::ostream& err,
@@ -48,7 +62,7 @@ int runClosing(const ClosingArgs& args, std::ostream& out, std::ostream& err,
     }
     suite::SuiteConnection connection = openExisting(args.folder);
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
-    database.adoptHandle(connection.handle());
+    adoptConnection(database, connection);
     requireCompanyAndLine(database, args.company, args.line);
     EnglishConsoleDialogs dialogs(err, args.yes);
     Desfecho outcome = Desfecho::NaoConfirmado;
@@ -59,6 +73,8 @@ int runClosing(const ClosingArgs& args, std::ostream& out, std::ostream& err,
         throw CliError(notDone(args));
     } catch (const CliError&) {
         throw;
+    } catch (const db::DatabaseError& error) {
+        throw CliError(notDone(args) + ": " + inEnglish(databaseWording(database, error)));
     } catch (const std::exception& error) {
         throw CliError(notDone(args) + ": " + inEnglish(error.what()));
     }

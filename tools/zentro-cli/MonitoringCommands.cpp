@@ -39,7 +39,7 @@ std::string farmLine(const schedule::FazendaMonitorada& f) {
 int runMonitor(const MonitorArgs& args, std::ostream& out, std::ostream& err) {
     suite::SuiteConnection connection = openExisting(args.folder);
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
-    database.adoptHandle(connection.handle());
+    adoptConnection(database, connection);
     requireCompanyAndLine(database, args.company, args.line);
     schedule::EscalaAbateQueries queries(database);
     queries.reopenMainTable({args.date, args.company, args.line});
@@ -67,7 +67,7 @@ int runMonitor(const MonitorArgs& args, std::ostream& out, std::ostream& err) {
 int runExport(const ExportArgs& args, std::ostream& out, std::ostream& err) {
     suite::SuiteConnection connection = openExisting(args.folder);
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
-    database.adoptHandle(connection.handle());
+    adoptConnection(database, connection);
     requireCompanyAndLine(database, args.company, 0);
     EnglishConsoleDialogs dialogs(err, args.yes);
     schedule::ExportacaoEscala command(database, dialogs);

@@ -8,6 +8,9 @@ namespace {
 struct EngineFault {
     const char* start;  // the engine message starts with this
     const char* oracle;
+    // Also met inside another message (a routine's error that passed it on): the fault is
+    // what the user needs to know, not where it passed.
+    bool anywhere = false;
 };
 
 constexpr EngineFault kFaults[] = {
@@ -23,7 +26,19 @@ constexpr EngineFault kFaults[] = {
     {"near ", "ORA-00900: invalid SQL statement"},
     {"incomplete input", "ORA-00900: invalid SQL statement"},
     {"A instrução não devolve linhas", "ORA-00900: invalid SQL statement"},
+    {"A instrução contém mais de um comando",
+     "ORA-00933: SQL command not properly ended: give one statement at a time", true},
+    {"database or disk is full",
+     "ORA-01653: no space left on the disk of the database: nothing was saved; free space "
+     "and run it again",
+     true},
 };
+
+// The lines of a routine's error stack that only say where the error passed.
+std::string withoutStackLines(const std::string& line) {
+    static const std::regex stack(R"(\s*ORA-(06512|06510|04088): .*?(?=\s*(ORA|PLS)-\d{5}|$))");
+    return std::regex_replace(line, stack, "");
+}
 
 std::string oneLine(std::string text) {
     for (char& c : text) {
@@ -38,10 +53,15 @@ std::string oneLine(std::string text) {
 
 std::string oracleErrorLine(const std::string& message) {
     const std::string line = oneLine(message);
+    for (const auto& fault : kFaults) {
+        if (fault.anywhere && line.find(fault.start) != std::string::npos) {
+            return fault.oracle;
+        }
+    }
     static const std::regex coded(R"((ORA|PLS)-\d{5}.*)");
     std::smatch found;
     if (std::regex_search(line, found, coded)) {
-        return found.str(0);
+        return withoutStackLines(found.str(0));
     }
     for (const auto& fault : kFaults) {
         if (line.rfind(fault.start, 0) == 0) {

@@ -38,7 +38,7 @@ void runReport(const ReportArgs& args, std::ostream& out, std::ostream& err) {
     ensureGuiApplication();
     suite::SuiteConnection connection = openExisting(args.folder);
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
-    database.adoptHandle(connection.handle());
+    adoptConnection(database, connection);
     requireCompanyAndLine(database, args.company, args.line);
     const QString dateText = QString::fromStdString(args.date.toDateText());
     schedule::ImprimeEscala printing(database, {args.date, args.company, args.line, dateText});

@@ -16,7 +16,7 @@ void runSchedule(const ScheduleArgs& args, std::ostream& out) {
     suite::SuiteConnection connection = openExisting(args.folder);
     // The module's own path: its connection component adopts the host's handle.
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
-    database.adoptHandle(connection.handle());
+    adoptConnection(database, connection);
     requireCompanyAndLine(database, args.company, args.line);
     schedule::EscalaAbateQueries queries(database);
     queries.reopenMainTable({args.date, args.company, args.line});

@@ -4,8 +4,7 @@
 
 #include <csignal>
 
-#include <filesystem>
-
+#include "CliDatabase.h"
 #include "CliError.h"
 #include "fakes/RegistryFakes.h"
 #include "platform/db/Database.h"
@@ -15,12 +14,9 @@
 namespace zentro::cli {
 
 ServeFakes::ServeFakes(const ServeFakesArgs& args) {
-    if (!std::filesystem::exists(std::filesystem::path(args.folder) / "main.db")) {
-        throw CliError("no database in '" + args.folder + "' (create one with demo-db)");
-    }
-    suite::SuiteConnection connection({.folder = args.folder, .createIfMissing = false});
+    suite::SuiteConnection connection = openExisting(args.folder);
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
-    database.adoptHandle(connection.handle());
+    adoptConnection(database, connection);
     try {
         ready_ = fakes::startForRegistry(
             fakes_, database,

@@ -1,6 +1,7 @@
 #include "SqlCommand.h"
 
 #include <memory>
+#include <sstream>
 
 #include "CliDatabase.h"
 #include "CliError.h"
@@ -59,21 +60,25 @@ void printChanges(int changed, std::ostream& out) {
 void runSql(const SqlArgs& args, std::ostream& out) {
     suite::SuiteConnection connection = openExisting(args.folder);
     db::Database database("Data_Base", std::make_shared<suite::SuiteDriver>());
-    database.adoptHandle(connection.handle());
+    adoptConnection(database, connection);
     requireCompanyAndLine(database, args.company, 0);
+    // Nothing is printed before the commit: a statement whose commit fails kept nothing,
+    // and standard output never says otherwise.
+    std::ostringstream result;
     try {
         prepareSession(database, args.company);
         db::TransactionGuard transaction(database);
         if (givesRows(database, args.statement)) {
-            printRows(database, args.statement, out);
+            printRows(database, args.statement, result);
         } else {
-            printChanges(database.execute(args.statement), out);
+            printChanges(database.execute(args.statement), result);
         }
         transaction.commit();
     } catch (const db::DatabaseError& error) {
         throw CliError(oracleErrorLine(error.what()));
     }
     database.close();
+    out << result.str();
 }
 
 }  // namespace zentro::cli

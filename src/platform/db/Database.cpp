@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "DatabaseError.h"
 #include "ParamScanner.h"
@@ -61,6 +62,7 @@ void Database::adoptHandle(sqlite3* handle) {
     handle_ = handle;
     owned_ = false;
     inTransaction_ = false;
+    resumePending_ = false;
     installBusyHandler();
 }
 
@@ -69,6 +71,7 @@ void Database::dropHandle() noexcept {
         removeBusyHandler();
         handle_ = nullptr;
         inTransaction_ = false;
+        resumePending_ = false;
     }
 }
 
@@ -79,6 +82,7 @@ void Database::open() {
     handle_ = driver_->connect(params_);
     owned_ = true;
     inTransaction_ = false;
+    resumePending_ = false;
     installBusyHandler();
     if (!afterConnect_) {
         return;
@@ -111,6 +115,7 @@ void Database::closeOwnConnection() noexcept {
     handle_ = nullptr;
     owned_ = false;
     inTransaction_ = false;
+    resumePending_ = false;
 }
 
 void Database::setBusyTimeout(std::chrono::milliseconds timeout) {
@@ -186,6 +191,20 @@ void Database::commit() {
     endTransaction("COMMIT", true);
 }
 
+void Database::commitAndContinue() {
+    commit();
+    inTransaction_ = true;
+    resumePending_ = true;
+}
+
+void Database::resumeTransaction() {
+    if (!resumePending_) {
+        return;
+    }
+    runCommand("BEGIN IMMEDIATE");
+    resumePending_ = false;
+}
+
 void Database::rollback() {
     if (!inTransaction_) {
         throw DatabaseError("Não há transação aberta em " + alias_);
@@ -194,17 +213,35 @@ void Database::rollback() {
 }
 
 // A transaction the engine already ended (an error that rolled it back) counts as ended.
+// A transaction a block's commit left waiting has nothing of its own to end.
 void Database::endTransaction(const char* sql, bool committed) {
-    if (sqlite3_get_autocommit(handle_) == 0) {
+    const bool open = sqlite3_get_autocommit(handle_) == 0;
+    if (open) {
         runCommand(sql);
     }
+    const bool resumePending = std::exchange(resumePending_, false);
     inTransaction_ = false;
+    if (resumePending) {
+        return;
+    }
+    if (open && committed) {
+        noteCommitted();
+    }
     driver_->transactionEnded(handle_, committed);
 }
 
 void Database::runCommand(const char* sql) {
     if (sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw DatabaseError(sqlite3_errmsg(handle_), sql, sqlite3_extended_errcode(handle_));
+    }
+}
+
+// The dialect and the engine read a text only up to a NUL character, and would report
+// the rest as a broken token: a NUL typed into a value is refused in the module's words.
+void Database::requireNoNul(const std::string& sql) {
+    if (sql.find('\0') != std::string::npos) {
+        throw DatabaseError(
+            "Um valor informado contém um caractere nulo, que o banco de dados não aceita.", sql);
     }
 }
 
@@ -227,9 +264,11 @@ Bindings Database::engineValues(const Bindings& params) const {
 void Database::select(const std::string& sql, const Bindings& params, const RowHandler& onColumns,
                       const RowHandler& onRow) {
     open();
+    resumeTransaction();
     if (trace_) {
         trace_({sql, params});
     }
+    requireNoNul(sql);
     const auto script = driver_->adapt(sql);
     if (!script->isSingleStatement()) {
         throw DatabaseError("A instrução não devolve linhas", sql);
@@ -250,6 +289,7 @@ int Database::execute(const std::string& sql, const Bindings& params) {
     if (trace_) {
         trace_({sql, params});
     }
+    requireNoNul(sql);
     const auto script = driver_->adapt(sql);
     const Bindings values = engineValues(params);
     return ScriptRunner(*this, sql, values).run(*script);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,6 +82,21 @@ class Database {
     void rollback();
     bool inTransaction() const noexcept { return inTransaction_; }
 
+    // A block's own COMMIT inside the open transaction: keeps the work so far, and the
+    // transaction goes on without the write lock until its next statement takes it again
+    // (resumeTransaction). A transaction that ends with the block then has nothing left
+    // to wait for, and the work a later statement may meet busy is only what follows.
+    void commitAndContinue();
+    // Takes the write lock again for a transaction a block's commit left waiting; nothing
+    // to do otherwise. Statements run through the component do it by themselves.
+    void resumeTransaction();
+    // How many times work was committed on this connection through the component: its
+    // transactions, the blocks' own commits and statements run outside a transaction
+    // that changed rows. A command compares it before and after a failure to tell
+    // what of its work was kept.
+    std::uint64_t commitCount() const noexcept { return commitCount_; }
+    void noteCommitted() noexcept { ++commitCount_; }
+
     // Runs a statement that returns rows. `onColumns` sees the prepared statement
     // once before the first row, `onRow` once per row. Connects on demand.
     void select(const std::string& sql, const Bindings& params, const RowHandler& onColumns,
@@ -97,6 +113,7 @@ class Database {
     Value engineValue(const Value& value) const;
     Bindings engineValues(const Bindings& params) const;
     void requireDisconnected(const char* what) const;
+    static void requireNoNul(const std::string& sql);
     void runCommand(const char* sql);
     void endTransaction(const char* sql, bool committed);
     void closeOwnConnection() noexcept;
@@ -114,6 +131,8 @@ class Database {
     sqlite3* handle_ = nullptr;
     bool owned_ = false;
     bool inTransaction_ = false;
+    bool resumePending_ = false;
+    std::uint64_t commitCount_ = 0;
     std::vector<Query*> queries_;
 };
 

@@ -34,6 +34,7 @@ ScriptRunner::ScriptRunner(Database& db, const std::string& reportedText, const 
 int ScriptRunner::run(const Script& script) {
     block_ = script.steps.size() > 1;
     try {
+        db_.resumeTransaction();
         if (block_) {
             openSavepoint();
         }
@@ -64,6 +65,7 @@ void ScriptRunner::runStep(const ScriptStep& step) {
     switch (step.kind) {
         case Kind::Sql:
             if (running()) {
+                takeWriteLock();
                 changes_ += runSql(step.sql);
             }
             break;
@@ -74,6 +76,9 @@ void ScriptRunner::runStep(const ScriptStep& step) {
             break;
         case Kind::If: {
             const bool outer = running();
+            if (outer) {
+                takeWriteLock();
+            }
             branches_.push_back({outer, outer && evaluate(step.sql)});
             break;
         }
@@ -92,12 +97,17 @@ void ScriptRunner::runStep(const ScriptStep& step) {
     }
 }
 
+// A statement that changed rows outside any transaction committed them by itself.
 int ScriptRunner::runSql(const std::string& sql) {
     Statement statement(db_.handle(), sql, reportedText_);
     statement.bind(params_);
     while (statement.step()) {
     }
-    return statement.changes();
+    const int changed = statement.changes();
+    if (changed > 0 && !savepoint_ && !db_.inTransaction()) {
+        db_.noteCommitted();
+    }
+    return changed;
 }
 
 bool ScriptRunner::evaluate(const std::string& sql) {
@@ -109,19 +119,26 @@ bool ScriptRunner::evaluate(const std::string& sql) {
 // COMMIT inside a block ends the caller's transaction too. What follows on the
 // connection runs in a new transaction that the caller still ends (commit or
 // rollback), as it would on the suite's database; it does not fall back to
-// committing statement by statement.
+// committing statement by statement. The new transaction and the block's next
+// savepoint wait for the next statement: a block or command that ends with its
+// commit is then never told "busy" about work that was already kept.
 void ScriptRunner::commit() {
     if (db_.inTransaction()) {
         if (savepoint_) {
             savepoint_->release();
             savepoint_.reset();
         }
-        db_.commit();
-        db_.startTransaction();
+        db_.commitAndContinue();
     } else {
         finishSavepoint(true);
     }
-    if (block_ && !savepoint_) {
+    savepointPending_ = block_;
+}
+
+void ScriptRunner::takeWriteLock() {
+    db_.resumeTransaction();
+    if (savepointPending_) {
+        savepointPending_ = false;
         openSavepoint();
     }
 }
@@ -144,6 +161,9 @@ void ScriptRunner::finishSavepoint(bool keep) {
     }
     savepoint_.reset();
     if (outermost) {
+        if (keep) {
+            db_.noteCommitted();
+        }
         db_.driver().transactionEnded(db_.handle(), keep);
     }
 }

@@ -35,6 +35,7 @@ class ScriptRunner {
     int runSql(const std::string& sql);
     bool evaluate(const std::string& sql);
     void commit();
+    void takeWriteLock();
     void openSavepoint();
     void finishSavepoint(bool keep);
 
@@ -44,6 +45,7 @@ class ScriptRunner {
     std::vector<Branch> branches_;
     std::optional<Savepoint> savepoint_;
     bool block_ = false;
+    bool savepointPending_ = false;
     int changes_ = 0;
 };
 

@@ -58,8 +58,14 @@ Value blobColumn(sqlite3_stmt* stmt, int column) {
 
 }  // namespace
 
+// The engine reads a text only up to a NUL character (see Database::requireNoNul).
 Statement::Statement(sqlite3* db, const std::string& sql, const std::string& reportedText)
     : db_(db), reportedText_(reportedText) {
+    if (sql.find('\0') != std::string::npos) {
+        throw DatabaseError(
+            "Um valor informado contém um caractere nulo, que o banco de dados não aceita.",
+            reportedText_);
+    }
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) !=
         SQLITE_OK) {

@@ -4,8 +4,11 @@
 
 namespace zentro::db {
 
+// Work joined to a transaction a block's commit left waiting takes the write lock first.
 TransactionGuard::TransactionGuard(Database& db) : db_(db) {
-    if (!db_.inTransaction()) {
+    if (db_.inTransaction()) {
+        db_.resumeTransaction();
+    } else {
         db_.startTransaction();
         started_ = true;
     }

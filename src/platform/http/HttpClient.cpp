@@ -29,12 +29,22 @@ using MimeForm = std::unique_ptr<curl_mime, MimeDeleter>;
 // The state the callbacks fill while the transfer runs.
 struct Transfer {
     const CancelToken* cancel;
+    std::size_t maxAnswerBytes;
     HttpResponse response;
+    bool tooLarge = false;
 };
 
+// A body past the limit stops the transfer: answering less than was given makes libcurl
+// end it with a write error.
 size_t onBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
-    return size * count;
+    auto& transfer = *static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (bytes > transfer.maxAnswerBytes - transfer.response.body.size()) {
+        transfer.tooLarge = true;
+        return 0;
+    }
+    transfer.response.body.append(data, bytes);
+    return bytes;
 }
 
 std::string trimmed(std::string text) {
@@ -158,7 +168,7 @@ HttpResponse perform(const HttpRequest& request, const CancelToken& cancel) {
         throw TransportError("libcurl could not create a transfer", false);
     }
     CURL* h = handle.get();
-    Transfer transfer{&cancel, {}};
+    Transfer transfer{&cancel, request.maxAnswerBytes, {}};
     char errorText[CURL_ERROR_SIZE] = {0};
 
     setTransportOptions(h, request);
@@ -175,10 +185,15 @@ HttpResponse perform(const HttpRequest& request, const CancelToken& cancel) {
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    // An announced length past the limit is refused before the body is read.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxAnswerBytes));
 
     const CURLcode result = curl_easy_perform(h);
     if (result == CURLE_ABORTED_BY_CALLBACK || cancel.cancelled()) {
         throw TransferCancelled();
+    }
+    if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        throw AnswerTooLarge(request.maxAnswerBytes);
     }
     if (result != CURLE_OK) {
         const std::string text = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);

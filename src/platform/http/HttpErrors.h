@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/ui/EAbort.h"
@@ -28,6 +29,27 @@ class TransportError : public Error {
 class DeadlinePassed : public TransportError {
   public:
     explicit DeadlinePassed(const std::string& text) : TransportError(text, true, false) {}
+};
+
+// The answer was longer than the request allows; the rest of it was not read. A failure
+// with no answer to use, worded for the user.
+class AnswerTooLarge : public TransportError {
+  public:
+    explicit AnswerTooLarge(std::size_t limit)
+        : TransportError(
+              "A resposta do serviço passou do limite de " + sizeText(limit) + " e foi recusada.",
+              false),
+          limit_(limit) {}
+    std::size_t limit() const noexcept { return limit_; }
+
+  private:
+    static std::string sizeText(std::size_t bytes) {
+        constexpr std::size_t kMiB = 1024 * 1024;
+        return bytes >= kMiB && bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MB"
+                                                  : std::to_string(bytes) + " bytes";
+    }
+
+    std::size_t limit_;
 };
 
 // The user (or the caller) cancelled the transfer. It is a silent abort: a command guard

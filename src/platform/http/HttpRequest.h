@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,10 @@
 namespace zentro::http {
 
 enum class Verb { Get, Post, Put, Delete };
+
+// The largest answer a call takes unless told otherwise: far above what the services
+// answer, far below what would exhaust the memory or the log.
+inline constexpr std::size_t kDefaultMaxAnswerBytes = std::size_t{4} * 1024 * 1024;
 
 const char* verbName(Verb verb) noexcept;
 
@@ -55,6 +60,9 @@ struct HttpRequest {
     std::chrono::milliseconds connectTimeout{30000};
     // Limit on the whole transfer; zero means none.
     std::chrono::milliseconds transferTimeout{120000};
+    // The largest answer body taken: a longer one ends the call with AnswerTooLarge as soon
+    // as it is announced or passes the limit, without reading the rest.
+    std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes;
 
     HttpRequest& header(std::string name, std::string value) {
         headers.push_back({std::move(name), std::move(value)});

@@ -10,7 +10,7 @@ HttpResponse SyncTransferRunner::run(const std::string&, const HttpRequest& requ
         std::lock_guard lock(mutex_);
         current_ = token;
     }
-    return perform(request, token);
+    return perform(bounded(request), token);
 }
 
 void SyncTransferRunner::cancel() {

@@ -20,6 +20,20 @@ QString buttonText(const DialogRequest& request, DialogButton button) {
     return {};
 }
 
+// A message that carries a whole outside answer stays one readable line: its start, and
+// how much more there was.
+QString shortened(const QString& text) {
+    constexpr qsizetype kMaxCharacters = 400;
+    if (text.size() <= kMaxCharacters) {
+        return text;
+    }
+    qsizetype cut = kMaxCharacters;
+    if (text.at(cut - 1).isHighSurrogate()) {
+        --cut;
+    }
+    return text.left(cut) + QStringLiteral("… [+%1]").arg(text.size() - cut);
+}
+
 }  // namespace
 
 ConsoleDialogs::ConsoleDialogs(std::ostream& out, bool answerYes, LanguageDispatcher* languages)
@@ -31,7 +45,7 @@ DialogButton ConsoleDialogs::present(const DialogRequest& request) {
     if (!line.isEmpty()) {
         line += QStringLiteral(": ");
     }
-    line += request.text.simplified();
+    line += shortened(request.text.simplified());
     DialogButton answer = request.buttons.empty() ? DialogButton::Ok : request.buttons.front();
     const bool question = request.buttons.size() > 1;
     if (question) {

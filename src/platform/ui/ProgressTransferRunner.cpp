@@ -79,7 +79,7 @@ http::HttpResponse ProgressTransferRunner::run(const std::string& service,
         loop.quit();
     });
 
-    startWorker(generation, request, token);
+    startWorker(generation, bounded(request), token);
     dialog.show();
     loop.exec();
     waiting_ = nullptr;

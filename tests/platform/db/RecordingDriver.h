@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +27,12 @@ class RecordingDriver : public Driver {
         return plain_.connect(params);
     }
 
-    void transactionEnded(sqlite3*, bool committed) const override { ended.push_back(committed); }
+    void transactionEnded(sqlite3*, bool committed) const override {
+        ended.push_back(committed);
+        if (afterEnd) {
+            afterEnd(committed);
+        }
+    }
 
     void addScript(const std::string& sql, std::vector<ScriptStep> steps) {
         auto script = std::make_shared<Script>();
@@ -35,6 +41,8 @@ class RecordingDriver : public Driver {
     }
 
     mutable std::vector<bool> ended;
+    // Runs right after each transaction end: another workstation acting in that instant.
+    std::function<void(bool committed)> afterEnd;
     mutable int connects = 0;
 
   private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "DbTestSupport.h"
 #include "RecordingDriver.h"
 #include "platform/db/Database.h"
@@ -161,6 +163,31 @@ TEST_F(ScriptTest, ABlockCannotBeOpenedAsAQuery) {
     EXPECT_EQ(rows(), "");
     EXPECT_EQ(q.exec(), 1);
     EXPECT_EQ(rows(), "1");
+}
+
+// A NUL typed into a value that reaches a statement's text: the module's words, and
+// nothing run, instead of the engine's "unrecognized token" for the text it cut there.
+TEST_F(ScriptTest, ATextWithANulCharacterIsRefusedInWords) {
+    using namespace std::string_literals;
+    const std::string insert = "insert into T (A, B) values (1, 'a\0b')"s;
+    const std::string select = "select A from T where B = 'a\0b'"s;
+    for (const std::string& sql : {insert, select}) {
+        try {
+            if (sql == insert) {
+                exec(sql);
+            } else {
+                Query query(db);
+                query.setText(sql);
+                query.open();
+            }
+            FAIL() << "ran a text with a NUL";
+        } catch (const DatabaseError& error) {
+            EXPECT_STREQ(
+                error.what(),
+                "Um valor informado contém um caractere nulo, que o banco de dados não aceita.");
+        }
+    }
+    EXPECT_EQ(rows(), "");
 }
 
 }  // namespace

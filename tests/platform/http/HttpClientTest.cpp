@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <vector>
@@ -71,6 +72,25 @@ class HttpClientTest : public ::testing::Test {
         s.Post("/broken", [](const httplib::Request&, httplib::Response& response) {
             response.status = 500;
             response.set_content("falha interna", "text/plain");
+        });
+        // An answer of `size` bytes, with its length announced or sent in chunks without one.
+        s.Get("/sized", [](const httplib::Request& request, httplib::Response& response) {
+            const auto size = std::stoul(request.get_param_value("size"));
+            if (request.has_param("chunked")) {
+                response.set_chunked_content_provider(
+                    "text/plain", [size](size_t, httplib::DataSink& sink) {
+                        const std::string piece(256, 'x');
+                        for (size_t sent = 0; sent < size; sent += piece.size()) {
+                            if (!sink.write(piece.data(), std::min(piece.size(), size - sent))) {
+                                return false;
+                            }
+                        }
+                        sink.done();
+                        return true;
+                    });
+            } else {
+                response.set_content(std::string(size, 'x'), "text/plain");
+            }
         });
         s.Get("/held", [this](const httplib::Request& request, httplib::Response& response) {
             recorder.record(request);
@@ -203,6 +223,45 @@ TEST_F(HttpClientTest, OtherSchemesAreRefused) {
     HttpRequest request;
     request.url = "file:///etc/hostname";
     EXPECT_THROW(perform(request), TransportError);
+}
+
+TEST_F(HttpClientTest, AnAnswerPastTheLimitFailsInWordsAnnouncedOrNot) {
+    struct Case {
+        const char* query;
+        bool refused;
+    };
+    for (const Case& c : {Case{"size=1000", false}, Case{"size=1001", true},
+                          Case{"size=1000&chunked=1", false}, Case{"size=5000&chunked=1", true}}) {
+        SCOPED_TRACE(c.query);
+        HttpRequest request;
+        request.url = server.url(std::string("/sized?") + c.query);
+        request.maxAnswerBytes = 1000;
+        if (!c.refused) {
+            EXPECT_EQ(perform(request).body.size(), 1000U);
+            continue;
+        }
+        try {
+            perform(request);
+            FAIL() << "an answer past the limit was taken";
+        } catch (const AnswerTooLarge& error) {
+            EXPECT_EQ(error.limit(), 1000U);
+            EXPECT_STREQ(error.what(),
+                         "A resposta do serviço passou do limite de 1000 bytes e foi recusada.");
+        }
+    }
+}
+
+TEST_F(HttpClientTest, TheDefaultLimitIsAFewMegabytes) {
+    HttpRequest request;
+    EXPECT_EQ(request.maxAnswerBytes, kDefaultMaxAnswerBytes);
+    request.url = server.url("/sized?size=" + std::to_string(kDefaultMaxAnswerBytes + 1));
+    try {
+        perform(request);
+        FAIL() << "an answer past the default limit was taken";
+    } catch (const AnswerTooLarge& error) {
+        EXPECT_STREQ(error.what(),
+                     "A resposta do serviço passou do limite de 4 MB e foi recusada.");
+    }
 }
 
 TEST_F(HttpClientTest, SlowAnswerTimesOut) {

@@ -24,6 +24,14 @@ TEST(ConsoleDialogs, EachBoxIsOneLineWithItsCaption) {
     EXPECT_EQ(dialogs.declined(), 0);
 }
 
+TEST(ConsoleDialogs, AHugeMessageIsOneShortLineThatSaysHowMuchMoreThereWas) {
+    std::ostringstream out;
+    ConsoleDialogs dialogs(out, false);
+    dialogs.messageBox(QStringLiteral("Resposta: ") + QString(100000, QLatin1Char('x')),
+                       QStringLiteral("Ecotrace"), DialogIcon::Error);
+    EXPECT_EQ(out.str(), "Ecotrace: Resposta: " + std::string(390, 'x') + "… [+99610]\n");
+}
+
 TEST(ConsoleDialogs, QuestionsAreDeclinedUnlessAgreedBeforehand) {
     std::ostringstream out;
     ConsoleDialogs refusing(out, false);

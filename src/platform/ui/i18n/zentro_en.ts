@@ -170,6 +170,10 @@ The ORIGIN must be given in this case.</translation>
             <translation>The schedule is being changed at another workstation. Nothing was saved; try again in a moment.</translation>
         </message>
         <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. O que já tinha sido gravado foi mantido; o restante não foi gravado. Confira os dados lidos novamente.</source>
+            <translation>The schedule is being changed at another workstation. What had already been saved was kept; the rest was not saved. Check the data read again.</translation>
+        </message>
+        <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
             <translation>The schedule is being changed at another workstation. Your changes are kept; save again in a moment.</translation>
         </message>
@@ -192,6 +196,10 @@ The ORIGIN must be given in this case.</translation>
         <message>
             <source>A porta "%1" da URL "%2" da API %3 (ZENTRO_MAT.INTEGRACAO_API, ID_INTEGRACAO_API %4) não é um número de porta. Por favor verifique o cadastro.</source>
             <translation>The port "%1" of the URL "%2" of the %3 API (ZENTRO_MAT.INTEGRACAO_API, ID_INTEGRACAO_API %4) is not a port number. Please check the record.</translation>
+        </message>
+        <message>
+            <source>A resposta do serviço passou do limite de %1 e foi recusada.</source>
+            <translation>The service's answer exceeded the limit of %1 and was refused.</translation>
         </message>
         <message>
             <source>A tabela do registro não está ligada a um banco de dados</source>
@@ -1440,6 +1448,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Título do Relatório</source>
             <translation>Report Title</translation>
+        </message>
+        <message>
+            <source>Um valor informado contém um caractere nulo, que o banco de dados não aceita.</source>
+            <translation>A value entered contains a null character, which the database does not accept.</translation>
         </message>
         <message>
             <source>Usuário</source>

@@ -170,6 +170,10 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
             <translation>La escala está siendo modificada en otra estación de trabajo. No se grabó nada; intente nuevamente en unos instantes.</translation>
         </message>
         <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. O que já tinha sido gravado foi mantido; o restante não foi gravado. Confira os dados lidos novamente.</source>
+            <translation>La escala está siendo modificada en otra estación de trabajo. Lo que ya se había grabado se mantuvo; el resto no se grabó. Revise los datos leídos nuevamente.</translation>
+        </message>
+        <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
             <translation>La escala está siendo modificada en otra estación de trabajo. Sus cambios se mantuvieron; grabe nuevamente en unos instantes.</translation>
         </message>
@@ -192,6 +196,10 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
         <message>
             <source>A porta "%1" da URL "%2" da API %3 (ZENTRO_MAT.INTEGRACAO_API, ID_INTEGRACAO_API %4) não é um número de porta. Por favor verifique o cadastro.</source>
             <translation>El puerto "%1" de la URL "%2" de la API %3 (ZENTRO_MAT.INTEGRACAO_API, ID_INTEGRACAO_API %4) no es un número de puerto. Por favor verifique el registro.</translation>
+        </message>
+        <message>
+            <source>A resposta do serviço passou do limite de %1 e foi recusada.</source>
+            <translation>La respuesta del servicio superó el límite de %1 y fue rechazada.</translation>
         </message>
         <message>
             <source>A tabela do registro não está ligada a um banco de dados</source>
@@ -1440,6 +1448,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Título do Relatório</source>
             <translation>Título del informe</translation>
+        </message>
+        <message>
+            <source>Um valor informado contém um caractere nulo, que o banco de dados não aceita.</source>
+            <translation>Un valor informado contiene un carácter nulo, que la base de datos no acepta.</translation>
         </message>
         <message>
             <source>Usuário</source>
