@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SaveConflicts.h"
 #include "platform/db/Query.h"
 
 namespace zentro::db {
@@ -78,7 +79,7 @@ class LoteDetalhePens {
     void requireDestination();
     void acceptNumber(const db::Value& numero);
     void movePen(const std::vector<std::string>& statement, db::DataSet& list,
-                 const db::Bindings& values);
+                 const db::Bindings& values, const framework::ConflictTexts& conflicts);
     void requirePenAsListed(db::DataSet& list);
     void takeSituation();
     void editLot();
