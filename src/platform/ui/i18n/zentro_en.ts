@@ -142,6 +142,10 @@ The ORIGIN must be given in this case.</translation>
             <translation>The schedule is being changed at another workstation. Nothing was saved; try again in a moment.</translation>
         </message>
         <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. O lote foi gravado, mas o curral não foi alocado; tente novamente em instantes.</source>
+            <translation>The schedule is being changed at another workstation. The lot was saved, but the pen was not allocated; try again in a moment.</translation>
+        </message>
+        <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
             <translation>The schedule is being changed at another workstation. Your changes are kept; save again in a moment.</translation>
         </message>
@@ -442,6 +446,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Invalid date!</translation>
         </message>
         <message>
+            <source>Data inválida: %1. Digite dia, mês e ano (dd/mm/aaaa).</source>
+            <translation>Invalid date: %1. Type day, month and year (dd/mm/yyyy).</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Request Date</translation>
         </message>
@@ -456,6 +464,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>DENTRO</source>
             <translation>IN</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
         </message>
         <message>
             <source>Deseja desfazer o fechamento da escala de abate de %1 ?</source>
@@ -568,6 +580,18 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Escala de Abate - Recebidas</source>
             <translation>Slaughter Schedule - Received</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 exportada.</source>
+            <translation>Slaughter schedule of %1 exported.</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 fechada.</source>
+            <translation>Slaughter schedule of %1 closed.</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 reaberta.</source>
+            <translation>Slaughter schedule of %1 reopened.</translation>
         </message>
         <message>
             <source>Escala Fechada</source>
@@ -908,8 +932,20 @@ Todos os Currais Disponíveis para esta Ordem Compra já foram alocados ou esta 
 Every pen available for this purchase order is already allocated, or this purchase order has not been received yet.</translation>
         </message>
         <message>
+            <source>Número Ordem Compra</source>
+            <translation>Purchase Order Number</translation>
+        </message>
+        <message>
             <source>Número TAC</source>
             <translation>TAC Number</translation>
+        </message>
+        <message>
+            <source>O lote foi gravado, mas o curral não foi alocado: ele foi alocado ou liberado em outra estação de trabalho. Escolha outro curral.</source>
+            <translation>The lot was saved, but the pen was not allocated: it was allocated or released at another workstation. Choose another pen.</translation>
+        </message>
+        <message>
+            <source>O lote foi gravado, mas o curral não foi alocado: ele não existe mais. Escolha outro curral.</source>
+            <translation>The lot was saved, but the pen was not allocated: it no longer exists. Choose another pen.</translation>
         </message>
         <message>
             <source>O módulo de escala de abate não tem conexão com o banco de dados.</source>
@@ -1204,6 +1240,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Slaughter Schedule Report</translation>
         </message>
         <message>
+            <source>Relatório gravado em %1.</source>
+            <translation>Report saved to %1.</translation>
+        </message>
+        <message>
             <source>Respondida</source>
             <translation>Answered</translation>
         </message>
@@ -1260,6 +1300,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Sequence</translation>
         </message>
         <message>
+            <source>Sigla</source>
+            <translation>Code</translation>
+        </message>
+        <message>
             <source>Sigla Inválida!!</source>
             <translation>Invalid code!!</translation>
         </message>
@@ -1270,6 +1314,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Sim</source>
             <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Status</translation>
         </message>
         <message>
             <source>Socket Error - Servidor não Localizado</source>

@@ -142,6 +142,10 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
             <translation>La escala está siendo modificada en otra estación de trabajo. No se grabó nada; intente nuevamente en unos instantes.</translation>
         </message>
         <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. O lote foi gravado, mas o curral não foi alocado; tente novamente em instantes.</source>
+            <translation>La escala está siendo modificada en otra estación de trabajo. El lote fue grabado, pero el corral no fue asignado; intente de nuevo en unos instantes.</translation>
+        </message>
+        <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
             <translation>La escala está siendo modificada en otra estación de trabajo. Sus cambios se mantuvieron; grabe nuevamente en unos instantes.</translation>
         </message>
@@ -442,6 +446,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>¡Fecha no válida!</translation>
         </message>
         <message>
+            <source>Data inválida: %1. Digite dia, mês e ano (dd/mm/aaaa).</source>
+            <translation>Fecha inválida: %1. Escriba día, mes y año (dd/mm/aaaa).</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Fecha solicitud</translation>
         </message>
@@ -456,6 +464,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>DENTRO</source>
             <translation>DENTRO</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
         </message>
         <message>
             <source>Deseja desfazer o fechamento da escala de abate de %1 ?</source>
@@ -568,6 +580,18 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Escala de Abate - Recebidas</source>
             <translation>Escala de faena - Recibidas</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 exportada.</source>
+            <translation>Escala de faena del %1 exportada.</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 fechada.</source>
+            <translation>Escala de faena del %1 cerrada.</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 reaberta.</source>
+            <translation>Escala de faena del %1 reabierta.</translation>
         </message>
         <message>
             <source>Escala Fechada</source>
@@ -908,8 +932,20 @@ Todos os Currais Disponíveis para esta Ordem Compra já foram alocados ou esta 
 Todos los corrales disponibles de esta orden de compra ya fueron asignados o esta orden de compra todavía no fue recibida.</translation>
         </message>
         <message>
+            <source>Número Ordem Compra</source>
+            <translation>Número Orden de Compra</translation>
+        </message>
+        <message>
             <source>Número TAC</source>
             <translation>Número TAC</translation>
+        </message>
+        <message>
+            <source>O lote foi gravado, mas o curral não foi alocado: ele foi alocado ou liberado em outra estação de trabalho. Escolha outro curral.</source>
+            <translation>El lote fue grabado, pero el corral no fue asignado: fue asignado o liberado en otra estación de trabajo. Elija otro corral.</translation>
+        </message>
+        <message>
+            <source>O lote foi gravado, mas o curral não foi alocado: ele não existe mais. Escolha outro curral.</source>
+            <translation>El lote fue grabado, pero el corral no fue asignado: ya no existe. Elija otro corral.</translation>
         </message>
         <message>
             <source>O módulo de escala de abate não tem conexão com o banco de dados.</source>
@@ -1204,6 +1240,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Informe de escala de faena</translation>
         </message>
         <message>
+            <source>Relatório gravado em %1.</source>
+            <translation>Informe grabado en %1.</translation>
+        </message>
+        <message>
             <source>Respondida</source>
             <translation>Respondida</translation>
         </message>
@@ -1260,6 +1300,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Secuencia</translation>
         </message>
         <message>
+            <source>Sigla</source>
+            <translation>Sigla</translation>
+        </message>
+        <message>
             <source>Sigla Inválida!!</source>
             <translation>¡¡Sigla inválida!!</translation>
         </message>
@@ -1270,6 +1314,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Sim</source>
             <translation>Sí</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
         </message>
         <message>
             <source>Socket Error - Servidor não Localizado</source>
