@@ -77,11 +77,13 @@ HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& d
 
     HostOptions options;
     options.helpRequested = parser.isSet(set.help);
-    options.databaseFolder = parser.isSet(set.database)
-                                 ? pathFrom(singleValue(parser, set.database))
-                                 : defaults.databaseFolder;
-    options.library =
-        parser.isSet(set.library) ? pathFrom(singleValue(parser, set.library)) : defaults.library;
+    if (parser.isSet(set.database)) {
+        options.databaseFolder = pathFrom(singleValue(parser, set.database));
+    }
+    if (parser.isSet(set.library)) {
+        options.library = pathFrom(singleValue(parser, set.library));
+    }
+    applyHostDefaults(options, defaults);
     if (parser.isSet(set.language)) {
         options.language = languageFrom(singleValue(parser, set.language));
     }
@@ -97,6 +99,15 @@ HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& d
         options.modal = false;
     }
     return options;
+}
+
+void applyHostDefaults(HostOptions& options, const HostDefaults& defaults) {
+    if (options.databaseFolder.empty()) {
+        options.databaseFolder = defaults.databaseFolder;
+    }
+    if (options.library.empty()) {
+        options.library = defaults.library;
+    }
 }
 
 QString hostUsage() {

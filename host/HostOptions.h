@@ -33,8 +33,13 @@ struct HostOptions {
 };
 
 // Reads the command line (the program's name first). Throws HostError with a one-line
-// message for an unknown option, a missing or bad value or a stray argument.
-HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& defaults);
+// message for an unknown option, a missing or bad value or a stray argument. Without
+// defaults the paths not given stay empty, for applyHostDefaults.
+HostOptions parseHostOptions(const QStringList& arguments, const HostDefaults& defaults = {});
+
+// Gives the paths not given on the command line their defaults, which the application
+// must exist to know.
+void applyHostDefaults(HostOptions& options, const HostDefaults& defaults);
 
 // The text of --help.
 QString hostUsage();

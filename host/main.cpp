@@ -27,16 +27,21 @@ zentro::host::HostDefaults hostDefaults() {
 
 int main(int argc, char* argv[]) {
     zentro::host::StartupTimings timings;
-    QApplication application(argc, argv);
-    timings.mark("Qt start");
-    QApplication::setApplicationName(QStringLiteral("zentro-host"));
     try {
-        const auto options =
-            zentro::host::parseHostOptions(QApplication::arguments(), hostDefaults());
+        // Help and a bad option are answered before the application needs a display.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i) {
+            arguments << QString::fromLocal8Bit(argv[i]);
+        }
+        auto options = zentro::host::parseHostOptions(arguments);
         if (options.helpRequested) {
             std::cout << zentro::host::hostUsage().toStdString();
             return zentro::host::kExitOk;
         }
+        QApplication application(argc, argv);
+        timings.mark("Qt start");
+        QApplication::setApplicationName(QStringLiteral("zentro-host"));
+        zentro::host::applyHostDefaults(options, hostDefaults());
         return zentro::host::runHost(options, zentro::host::localToday(), timings);
     } catch (const zentro::host::HostError& error) {
         std::cerr << "zentro-host: " << oneLine(error.what()) << std::endl;

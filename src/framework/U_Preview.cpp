@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/ui/Catalogue.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "platform/ui/WindowTexts.h"
@@ -229,11 +231,16 @@ void TF_Preview::goToTypedPage() {
 
 void TF_Preview::saveAsPdf(const QString& path) {
     report::writePdf(ppViewer1_->pages(), path, title_);
+    ui::showTranslatedText(
+        *L_Status_, "text",
+        QStringLiteral("Relatório gravado em %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void TF_Preview::askPdfPath() {
+    const ui::Language language = ui::languageOf(*this);
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salvar como PDF"), title_ + ".pdf", QStringLiteral("PDF (*.pdf)"));
+        this, ui::translated(language, QStringLiteral("Salvar como PDF")), title_ + ".pdf",
+        ui::translated(language, QStringLiteral("PDF (*.pdf)")));
     if (!path.isEmpty()) {
         saveAsPdf(path);
     }

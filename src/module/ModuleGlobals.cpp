@@ -63,6 +63,8 @@ ModuleGlobals::ModuleGlobals(ModuleEnvironment environment) : environment_(std::
     DataModule_Library_ =
         std::make_unique<session::TDataModule_Library>(environment_.drivers, std::move(options));
     current_.emplace(DataModule_Library_.get());
+    qtTranslations_ =
+        std::make_unique<ui::QtOwnTranslations>(DataModule_Library_->siLangDispatcher_Main());
     session::setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
 }
 
@@ -127,6 +129,7 @@ void ModuleGlobals::LibExit() {
     if (DataModule_Library_) {
         current_.reset();
     }
+    qtTranslations_.reset();
     freeGlobal(DataModule_Library_);
 }
 

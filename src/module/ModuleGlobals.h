@@ -14,6 +14,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "module/ClockGuard.h"
+#include "platform/ui/QtOwnTranslations.h"
 #include "session/DriverRegistry.h"
 #include "session/ModuleContext.h"
 #include "session/ModuleSettings.h"
@@ -89,6 +90,8 @@ class ModuleGlobals {
     std::unique_ptr<framework::TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report_;
     std::unique_ptr<session::TF_Erro> F_Erro_;
     std::unique_ptr<session::TDataModule_Library> DataModule_Library_;
+    // Qt's own dialogs in the session's language while the data module lives.
+    std::unique_ptr<ui::QtOwnTranslations> qtTranslations_;
     std::optional<session::CurrentDataModule> current_;
     std::vector<std::unique_ptr<QDialog>> screens_;
     QPointer<QDialog> F_AlteraEscalaAbate_;

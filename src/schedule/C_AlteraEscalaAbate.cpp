@@ -1,12 +1,12 @@
 #include "schedule/C_AlteraEscalaAbate.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -57,6 +57,13 @@ TCF_AlteraEscalaAbate::TCF_AlteraEscalaAbate(const framework::FormServices& serv
     layout->addWidget(buildGridArea(), 1);
     Panel5_ = new EscalaTotalsPanel(body());
     layout->addWidget(Panel5_);
+    auto* statusBar = new QStatusBar(body());
+    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar->setSizeGripEnabled(false);
+    lblSituacao_ = new QLabel(statusBar);
+    lblSituacao_->setObjectName(QStringLiteral("lblSituacao"));
+    statusBar->addWidget(lblSituacao_, 1);
+    layout->addWidget(statusBar);
     siLang_F_EntryGrid5()->texts().addProperty(
         QStringLiteral("lblFiltroAtivo"), "text",
         QStringLiteral("Filtro ativo: os totais contam o dia todo"));
@@ -101,9 +108,8 @@ void TCF_AlteraEscalaAbate::buildSelectionPanel() {
 
     DBLookupComboBox1_ = lookupList("DBLookupComboBox1", Panel2_);
     DBLookupComboBoxLinha_ = lookupList("DBLookupComboBoxLinha", Panel2_);
-    AdrockDateTimeEdit1_ = new QDateEdit(Panel2_);
+    AdrockDateTimeEdit1_ = new ui::MaskedDateEdit(Panel2_);
     AdrockDateTimeEdit1_->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
-    AdrockDateTimeEdit1_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     AdrockDateTimeEdit1_->setCalendarPopup(true);
 
     grid->addWidget(caption(QStringLiteral("Empresa"), Panel2_), 0, 0);
@@ -147,6 +153,7 @@ QWidget* TCF_AlteraEscalaAbate::buildGridArea() {
     grdEscala_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdEscala_->setSelectionMode(QAbstractItemView::SingleSelection);
     grdEscala_->verticalHeader()->hide();
+    grdEscala_->setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     cellDelegate_ = new EscalaCellDelegate(*DS_MainTable(), grdEscala_);
     grdEscala_->setItemDelegate(cellDelegate_);
     row->addWidget(grdEscala_, 1);

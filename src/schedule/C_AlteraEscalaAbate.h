@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/C_EntryGrid5.h"
+#include "platform/ui/MaskedDateEdit.h"
 
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QTableView;
@@ -30,7 +30,7 @@ class TCF_AlteraEscalaAbate : public framework::TF_EntryGrid5 {
     QWidget* Panel2() const noexcept { return Panel2_; }
     QComboBox* DBLookupComboBox1() const noexcept { return DBLookupComboBox1_; }
     QComboBox* DBLookupComboBoxLinha() const noexcept { return DBLookupComboBoxLinha_; }
-    QDateEdit* AdrockDateTimeEdit1() const noexcept { return AdrockDateTimeEdit1_; }
+    ui::MaskedDateEdit* AdrockDateTimeEdit1() const noexcept { return AdrockDateTimeEdit1_; }
     QGroupBox* grdFechamento() const noexcept { return grdFechamento_; }
     QLabel* DBText5() const noexcept { return DBText5_; }
     QLabel* DBText6() const noexcept { return DBText6_; }
@@ -41,6 +41,8 @@ class TCF_AlteraEscalaAbate : public framework::TF_EntryGrid5 {
     ui::SpeedButton* SpeedButton1() const noexcept { return SpeedButton1_; }
     ui::SpeedButton* SpeedButton3() const noexcept { return SpeedButton3_; }
     EscalaTotalsPanel* Panel5() const noexcept { return Panel5_; }
+    // The status line: what the last finished command did.
+    QLabel* lblSituacao() const noexcept { return lblSituacao_; }
     QTableView* DBGrid1() const noexcept { return DBGrid1_; }
     ui::SpeedButton* b_Exportar() const noexcept { return b_Exportar_; }
     ui::SpeedButton* SpeedButton4() const noexcept { return SpeedButton4_; }
@@ -59,7 +61,7 @@ class TCF_AlteraEscalaAbate : public framework::TF_EntryGrid5 {
     QWidget* Panel2_ = nullptr;
     QComboBox* DBLookupComboBox1_ = nullptr;
     QComboBox* DBLookupComboBoxLinha_ = nullptr;
-    QDateEdit* AdrockDateTimeEdit1_ = nullptr;
+    ui::MaskedDateEdit* AdrockDateTimeEdit1_ = nullptr;
     QGroupBox* grdFechamento_ = nullptr;
     QLabel* DBText5_ = nullptr;
     QLabel* DBText6_ = nullptr;
@@ -70,6 +72,7 @@ class TCF_AlteraEscalaAbate : public framework::TF_EntryGrid5 {
     ui::SpeedButton* SpeedButton1_ = nullptr;
     ui::SpeedButton* SpeedButton3_ = nullptr;
     EscalaTotalsPanel* Panel5_ = nullptr;
+    QLabel* lblSituacao_ = nullptr;
     QTableView* DBGrid1_ = nullptr;
     ui::SpeedButton* b_Exportar_ = nullptr;
     ui::SpeedButton* SpeedButton4_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "framework/DetailDataEdit.h"
 #include "platform/ui/SpeedButton.h"
@@ -22,6 +23,7 @@ QTableView* penGrid(const char* name, QWidget* parent) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);  // Tab goes on to the next control, not the next cell
     return grid;
 }
 
@@ -54,6 +56,7 @@ TCF_AlteraEscalaAbateDetalhe::TCF_AlteraEscalaAbateDetalhe(const framework::Form
     AdrockDBDateTimeEdit2 = edit("AdrockDBDateTimeEdit2");
     DBMemo1 = new QPlainTextEdit(body);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    DBMemo1->setTabChangesFocus(true);
     DBCheckBox1 = new QCheckBox(QStringLiteral("Rastreado"), body);
     DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
     DBCheckBox2 = new QCheckBox(QStringLiteral("Abate Emergência"), body);
@@ -118,6 +121,22 @@ TCF_AlteraEscalaAbateDetalhe::TCF_AlteraEscalaAbateDetalhe(const framework::Form
     layout->addLayout(upper);
     layout->addLayout(grids, 1);
     layout->addLayout(totals);
+
+    // Tab walks the fields in reading order, row by row.
+    QWidget* const order[] = {DBEdit1,
+                              edtNumeroLote,
+                              edtDataAbate,
+                              AdrockDBDateTimeEdit1,
+                              AdrockDBDateTimeEdit2,
+                              DBEdit2,
+                              DBCheckBox1,
+                              DBCheckBox2,
+                              DBMemo1,
+                              DBGrid1,
+                              DBGrid2};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 }  // namespace zentro::schedule

@@ -44,7 +44,7 @@ std::vector<PenGridColumn> penGridColumns(PenGrid grid) {
          alocados ? QStringLiteral("Propriedade Rural") : QStringLiteral("Propriedade Rual"),
          alocados ? Qt::Alignment(Qt::AlignHCenter) : Qt::Alignment()},
         {QStringLiteral("Observação"), QStringLiteral("Observação")},
-        {QStringLiteral("CURRAL_RASTREADO"), QStringLiteral("Rastreado")},
+        {QStringLiteral("CURRAL_RASTREADO"), QStringLiteral("Rastreado"), {}, false, true},
     };
 }
 

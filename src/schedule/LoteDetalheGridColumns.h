@@ -13,13 +13,15 @@ class DatasetTableModel;
 
 namespace zentro::schedule {
 
-// One shown column of a pen grid: the list's field, its title, how its text sits and
-// whether it stands on the tooltip background (the reception key, to set it apart).
+// One shown column of a pen grid: the list's field, its title, how its text sits,
+// whether it stands on the tooltip background (the reception key, to set it apart) and
+// whether its values are fixed words ("Sim", "Não") shown in the window's language.
 struct PenGridColumn {
     QString field;
     QString title;
     Qt::Alignment alignment = {};
     bool tinted = false;
+    bool wordedValues = false;
 };
 
 enum class PenGrid { Disponiveis, Alocados };

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+#include "platform/ui/Catalogue.h"
 #include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/WindowTexts.h"
 
 namespace zentro::schedule {
 namespace {
@@ -32,8 +34,16 @@ std::optional<QColor> penTextColour(bool selected, bool gridFocused, const QStri
 }
 
 LoteDetalheGridDelegate::LoteDetalheGridDelegate(std::vector<PenGridColumn> columns,
-                                                 QObject* parent)
-    : QStyledItemDelegate(parent), columns_(std::move(columns)) {}
+                                                 QWidget* parent)
+    : QStyledItemDelegate(parent), columns_(std::move(columns)), grid_(parent) {}
+
+QString LoteDetalheGridDelegate::shownText(const QModelIndex& index) const {
+    const QString text = displayText(index.data(), grid_ ? grid_->locale() : QLocale());
+    const PenGridColumn* column = columnOf(index);
+    return column != nullptr && column->wordedValues && grid_ != nullptr
+               ? ui::translated(ui::languageOf(*grid_), text)
+               : text;
+}
 
 void LoteDetalheGridDelegate::initStyleOption(QStyleOptionViewItem* option,
                                               const QModelIndex& index) const {
@@ -44,6 +54,9 @@ void LoteDetalheGridDelegate::initStyleOption(QStyleOptionViewItem* option,
         }
         if (column->tinted) {
             option->backgroundBrush = option->palette.brush(QPalette::ToolTipBase);
+        }
+        if (column->wordedValues) {
+            option->text = shownText(index);
         }
     }
     const bool selected = option->state.testFlag(QStyle::State_Selected);

@@ -18,7 +18,11 @@ std::optional<QColor> penTextColour(bool selected, bool gridFocused, const QStri
 // alignment and background. The grid's model must be a DatasetTableModel.
 class LoteDetalheGridDelegate : public QStyledItemDelegate {
   public:
-    LoteDetalheGridDelegate(std::vector<PenGridColumn> columns, QObject* parent);
+    // `parent` is the grid: its window's language words the fixed values.
+    LoteDetalheGridDelegate(std::vector<PenGridColumn> columns, QWidget* parent);
+
+    // The cell's text as drawn.
+    QString shownText(const QModelIndex& index) const;
 
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -27,6 +31,7 @@ class LoteDetalheGridDelegate : public QStyledItemDelegate {
     const PenGridColumn* columnOf(const QModelIndex& index) const;
 
     std::vector<PenGridColumn> columns_;
+    QWidget* grid_;
 };
 
 }  // namespace zentro::schedule

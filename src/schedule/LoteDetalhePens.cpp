@@ -35,6 +35,19 @@ long long parametro(db::DataSet& parametros, const char* field) {
     return found ? found->asInteger() : 0;
 }
 
+// An allocation saves the lot before it binds the pen: a pen another workstation took
+// leaves the lot saved without it.
+const framework::ConflictTexts& alocacaoConflictTexts() {
+    static const framework::ConflictTexts texts{
+        QStringLiteral("A escala está sendo alterada em outra estação de trabalho. O lote foi "
+                       "gravado, mas o curral não foi alocado; tente novamente em instantes."),
+        QStringLiteral("O lote foi gravado, mas o curral não foi alocado: ele foi alocado ou "
+                       "liberado em outra estação de trabalho. Escolha outro curral."),
+        QStringLiteral("O lote foi gravado, mas o curral não foi alocado: ele não existe mais. "
+                       "Escolha outro curral.")};
+    return texts;
+}
+
 bool editing(const db::DataSet& row) {
     return row.state() == db::DataSet::State::Edit || row.state() == db::DataSet::State::Insert;
 }
@@ -95,7 +108,8 @@ void LoteDetalhePens::SpeedButton1Click() {
     grava_();
     movePen(loteDetalheSql::alocaCurral(), disponivel_,
             {{"lote_abate", db::Value(number(contexto_.lote, "ID_LOTE_ABATE"))},
-             {"lote_abate_curral", db::Value(number(disponivel_, "ID_LOTE_ABATE_CURRAL"))}});
+             {"lote_abate_curral", db::Value(number(disponivel_, "ID_LOTE_ABATE_CURRAL"))}},
+            alocacaoConflictTexts());
     takeSituation();
 }
 
@@ -105,7 +119,8 @@ void LoteDetalhePens::SpeedButton3Click() {
     }
     requireNotReleased();
     movePen(loteDetalheSql::liberaCurral(), alocado_,
-            {{"lote_abate_curral", db::Value(number(alocado_, "ID_LOTE_ABATE_CURRAL"))}});
+            {{"lote_abate_curral", db::Value(number(alocado_, "ID_LOTE_ABATE_CURRAL"))}},
+            framework::commandConflictTexts());
 }
 
 bool LoteDetalhePens::LoteLiberadoFaturamento(const db::Value& lote) {
@@ -249,7 +264,8 @@ void LoteDetalhePens::acceptNumber(const db::Value& numero) {
 // that the move was kept. The lists are refreshed in every case, so they show the
 // database; after a failure the command's own message is the one told.
 void LoteDetalhePens::movePen(const std::vector<std::string>& statement, db::DataSet& list,
-                              const db::Bindings& values) {
+                              const db::Bindings& values,
+                              const framework::ConflictTexts& conflicts) {
     try {
         framework::withConflictMessages(
             dialogs_, database_,
@@ -267,7 +283,7 @@ void LoteDetalhePens::movePen(const std::vector<std::string>& statement, db::Dat
                 AtualizaPreco();
                 transaction.commit();
             },
-            framework::commandConflictTexts());
+            conflicts);
     } catch (...) {
         releAposFalha();
         throw;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SaveConflicts.h"
 #include "platform/db/Query.h"
 
 namespace zentro::db {
@@ -80,7 +81,7 @@ class LoteDetalhePens {
     // The lists refreshed after a failed move, without a second message.
     void releAposFalha() noexcept;
     void movePen(const std::vector<std::string>& statement, db::DataSet& list,
-                 const db::Bindings& values);
+                 const db::Bindings& values, const framework::ConflictTexts& conflicts);
     void requirePenAsListed(db::DataSet& list);
     void takeSituation();
     void editLot();

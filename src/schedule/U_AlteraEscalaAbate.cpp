@@ -1,6 +1,7 @@
 #include "schedule/U_AlteraEscalaAbate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -27,9 +29,11 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/ui/DatasetCursorLink.h"
 #include "platform/ui/DatasetTableModel.h"
+#include "platform/ui/DefaultNoQuestions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EAbort.h"
 #include "platform/ui/LanguageDispatcher.h"
+#include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/ProgressTransferRunner.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarStrip.h"
@@ -120,6 +124,15 @@ TF_AlteraEscalaAbate::TF_AlteraEscalaAbate(const framework::FormServices& servic
     for (auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
         connect(calendar, picked, this, [this] { guard().run([this] { dataConfirmada(); }); });
     }
+    // A step is committed once the planner rests on the day, not at every step on the way.
+    pausaData_ = new QTimer(this);
+    pausaData_->setObjectName(QStringLiteral("pausaData"));
+    pausaData_->setSingleShot(true);
+    pausaData_->setInterval(options_.pausaData);
+    connect(AdrockDateTimeEdit1(), &ui::MaskedDateEdit::stepped, pausaData_,
+            qOverload<>(&QTimer::start));
+    connect(pausaData_, &QTimer::timeout, this,
+            [this] { guard().run([this] { dataConfirmada(); }); });
     FormCreate();
     abreTamanhoLembrado();
 }
@@ -260,8 +273,10 @@ void TF_AlteraEscalaAbate::AtivaBotoes() {
 
 // ---------------------------------------------------------------- printing
 
+// The base's listing prints nothing here (the screen sets no grid for it): the print-type
+// choice comes at once.
 void TF_AlteraEscalaAbate::B_PrintClick() {
-    TF_EntryGrid5::B_PrintClick();
+    pesquisaDiaMostrado();
     TF_SelTipoEscalaAbate F_SelTipoEscalaAbate(
         *services().errors,
         [this, &F_SelTipoEscalaAbate](TipoRelatorioEscala tipo) {
@@ -272,7 +287,7 @@ void TF_AlteraEscalaAbate::B_PrintClick() {
 }
 
 void TF_AlteraEscalaAbate::imprimeEscala(TipoRelatorioEscala tipo, QWidget* owner) {
-    const ScheduleSelection escolha = selecao();
+    const ScheduleSelection escolha = selecaoPesquisada_;
     ImprimeEscala impressao(
         *services().database,
         {escolha.date, escolha.company, escolha.line, AdrockDateTimeEdit1()->text(),
@@ -500,7 +515,7 @@ bool takenForAWhile(Qt::FocusReason reason) {
 void TF_AlteraEscalaAbate::dateEditEvent(QEvent& event) {
     switch (event.type()) {
         case QEvent::FocusIn:
-            if (!takenForAWhile(static_cast<QFocusEvent&>(event).reason())) {
+            if (!takenForAWhile(static_cast<QFocusEvent&>(event).reason()) && !searching_) {
                 searchedSinceDateFocused_ = false;
             }
             break;
@@ -508,7 +523,7 @@ void TF_AlteraEscalaAbate::dateEditEvent(QEvent& event) {
             if (!takenForAWhile(static_cast<QFocusEvent&>(event).reason()) && !searching_ &&
                 F_AlteraEscalaAbateDetalhe() == nullptr) {
                 guard().run([this] {
-                    AdrockDateTimeEdit1()->interpretText();
+                    assumeDataDigitada();
                     AdrockDateTimeEdit1Exit();
                 });
             }
@@ -519,7 +534,7 @@ void TF_AlteraEscalaAbate::dateEditEvent(QEvent& event) {
                                static_cast<QKeyEvent&>(event).modifiers() == Qt::KeypadModifier;
             if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
                 guard().run([this] {
-                    AdrockDateTimeEdit1()->interpretText();
+                    assumeDataDigitada();
                     dataConfirmada();
                 });
             }
@@ -530,11 +545,54 @@ void TF_AlteraEscalaAbate::dateEditEvent(QEvent& event) {
     }
 }
 
+// Never while another window of the screen is up (the lot window, a message, the
+// print choice): the schedule under it must stay as it was. A command started later
+// searches the day first.
 void TF_AlteraEscalaAbate::dataConfirmada() {
-    if (F_AlteraEscalaAbateDetalhe() == nullptr &&
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (F_AlteraEscalaAbateDetalhe() == nullptr && (modal == nullptr || modal == this) &&
         AdrockDateTimeEdit1()->date() != dataPesquisada_) {
         B_LocalizaClick();
     }
+}
+
+// A typed text is a day only once it is taken; an impossible one is refused and the day
+// shown before is kept.
+void TF_AlteraEscalaAbate::assumeDataDigitada() {
+    ui::MaskedDateEdit* edit = AdrockDateTimeEdit1();
+    if (!edit->textPending()) {
+        return;
+    }
+    const std::optional<QDate> typed = edit->typedDate();
+    if (!typed) {
+        const QString text = edit->text();
+        edit->dropTyped();
+        services().dialogs->warning(
+            QStringLiteral("Data inválida: %1. Digite dia, mês e ano (dd/mm/aaaa).").arg(text));
+        ui::silentAbort();
+    }
+    edit->setDate(*typed);
+    edit->dropTyped();
+}
+
+bool TF_AlteraEscalaAbate::pesquisaDiaMostrado() {
+    pausaData_->stop();
+    assumeDataDigitada();
+    const ScheduleSelection shown = selecao();
+    if (shown.date == selecaoPesquisada_.date && shown.company == selecaoPesquisada_.company &&
+        shown.line == selecaoPesquisada_.line) {
+        return false;
+    }
+    B_LocalizaClick();
+    return true;
+}
+
+void TF_AlteraEscalaAbate::informaSituacao(const QString& portuguese) {
+    ui::showTranslatedText(*lblSituacao(), "text", portuguese);
+}
+
+QString TF_AlteraEscalaAbate::situacao() const {
+    return lblSituacao()->text();
 }
 
 void TF_AlteraEscalaAbate::bindScreenCommands() {
@@ -583,6 +641,11 @@ void TF_AlteraEscalaAbate::B_ExcluiClick() {
 // The command's failure is the one reported; a failure of the re-read after it is not
 // allowed to hide it.
 void TF_AlteraEscalaAbate::B_NovoClick(QObject* sender) {
+    // A new lot goes to the day now on screen; altering or deleting stops when the search
+    // replaced the lot the planner pointed at.
+    if (pesquisaDiaMostrado() && sender != B_Novo()) {
+        return;
+    }
     std::exception_ptr failure;
     try {
         abreDetalhe(sender);
@@ -632,6 +695,7 @@ void TF_AlteraEscalaAbate::executaDetalhe(TF_AlteraEscalaAbateDetalhe& window, Q
         window.AlteraRegistro(MainTable());
     } else if (sender == B_Exclui() && B_Exclui()->isEnabled()) {
         requireLotWithoutPens();
+        const ui::DefaultNoQuestions cautious(*services().dialogs);
         window.ExcluiRegistro(MainTable(), true, ui::DialogButton::No);
     }
 }
@@ -667,6 +731,8 @@ void TF_AlteraEscalaAbate::B_LocalizaClick() {
     // The base takes the focus from the focused control; the date edit left that way is
     // this very search, not another one.
     const QScopedValueRollback<bool> searching(searching_, true);
+    pausaData_->stop();
+    const QPointer<QWidget> focused = focusWidget();
     TCF_AlteraEscalaAbate::B_LocalizaClick();
     const ScheduleSelection selection = selecao();
     selecaoPesquisada_ = selection;
@@ -679,6 +745,16 @@ void TF_AlteraEscalaAbate::B_LocalizaClick() {
     estadoExportacao(selection);
     estadoPesagem(selection);
     RegraFechamento();
+    devolveFoco(focused);
+}
+
+// The base's search takes the focus away so that a data control writes its text; the
+// planner's keyboard goes on where it was.
+void TF_AlteraEscalaAbate::devolveFoco(QWidget* focused) {
+    if (focused != nullptr && focused->window() == this && focused->isVisible() &&
+        focused->isEnabled() && !focused->hasFocus()) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // Raises the company's slaughter rate so that the day's heads fit into 23 hours; it is
@@ -816,19 +892,34 @@ void TF_AlteraEscalaAbate::SpeedButton4Click() {
     if (!corvaneAPI_ || !ecoTrace_) {
         return;
     }
+    // The day searched now may be in the other state: the button then means the other
+    // command, which the planner did not ask for.
+    const bool fechadaAntes = escalaFechada_;
+    if (pesquisaDiaMostrado() && (escalaFechada_ != fechadaAntes || !SpeedButton4()->isEnabled())) {
+        return;
+    }
+    const bool reabrir = escalaFechada_;
     FechamentoEscala comando(*services().database, *services().dialogs,
-                             {corvaneAPI_.get(), ecoTrace_.get()}, selecao());
-    if (escalaFechada_) {
-        comando.DesfazerFechamento();
-    } else {
-        comando.Fechar();
+                             {corvaneAPI_.get(), ecoTrace_.get()}, selecaoPesquisada_);
+    FechamentoEscala::Desfecho desfecho = FechamentoEscala::Desfecho::NaoConfirmado;
+    {
+        const ui::DefaultNoQuestions cautious(*services().dialogs);
+        desfecho = reabrir ? comando.DesfazerFechamento() : comando.Fechar();
     }
     B_LocalizaClick();
+    if (desfecho == FechamentoEscala::Desfecho::Feito) {
+        const QString data = QString::fromStdString(selecaoPesquisada_.date.toDateText());
+        informaSituacao(reabrir ? QStringLiteral("Escala de abate de %1 reaberta.").arg(data)
+                                : QStringLiteral("Escala de abate de %1 fechada.").arg(data));
+    }
 }
 
 // Each answer is stored as it comes; whatever happens, the schedule is read again so the
 // monitoring band shows what was stored.
 void TF_AlteraEscalaAbate::btnSolicitarMonitoramentoClick() {
+    if (pesquisaDiaMostrado() && !btnSolicitarMonitoramento()->isEnabled()) {
+        return;
+    }
     SolicitacaoMonitoramento comando(*services().database, queries_, *transferencias_);
     std::vector<FazendaMonitorada> fazendas;
     try {
@@ -850,18 +941,23 @@ void TF_AlteraEscalaAbate::btnSolicitarMonitoramentoClick() {
 
 // Exports the day last searched, never a date typed and not yet searched.
 void TF_AlteraEscalaAbate::b_ExportarClick() {
+    if (pesquisaDiaMostrado() && !b_Exportar()->isEnabled()) {
+        return;
+    }
     ExportacaoEscala comando(*services().database, *services().dialogs);
     const QString data = QString::fromStdString(selecaoPesquisada_.date.toDateText());
     bool exportada = false;
     framework::withConflictMessages(
         *services().dialogs,
         [&] {
+            const ui::DefaultNoQuestions cautious(*services().dialogs);
             exportada = comando.executar(selecaoPesquisada_.date, selecaoPesquisada_.company, data);
         },
         framework::commandConflictTexts());
     if (!exportada) {
         return;
     }
+    informaSituacao(QStringLiteral("Escala de abate de %1 exportada.").arg(data));
     for (ui::SpeedButton* button :
          {B_Novo(), B_Altera(), B_Exclui(), SpeedButton1(), SpeedButton3(), b_Exportar()}) {
         setCommand(button, false);
@@ -880,7 +976,11 @@ void TF_AlteraEscalaAbate::moveLote(ui::SpeedButton* button, const char* routine
     if (!button->isEnabled()) {
         return;
     }
-    const ScheduleSelection selection = selecao();
+    // After a search of another day the current lot is not the one the planner chose.
+    if (pesquisaDiaMostrado()) {
+        return;
+    }
+    const ScheduleSelection selection = selecaoPesquisada_;
     db::Query move(*services().database);
     move.setSql({"BEGIN",
                  std::string("ZENTRO_PEC.PKG_LOTE_ABATE.") + routine +
@@ -1001,7 +1101,7 @@ void TF_AlteraEscalaAbate::MainTableAfterInsert(db::DataSet& dataSet) {
     const std::int64_t id =
         session::ProximoSequencial(*services().database, "ZENTRO_PEC.SQ_LOTE_ABATE");
     dataSet.field("ID_LOTE_ABATE").setValue(db::Value(static_cast<long long>(id)));
-    dataSet.field("DATA").setValue(db::Value(selecao().date.dateOnly()));
+    dataSet.field("DATA").setValue(db::Value(selecaoPesquisada_.date.dateOnly()));
     dataSet.field("SEQUENCIA").setValue(db::Value(UltimaSequencia_ + 1));
     dataSet.field("RASTREADO").setValue(db::Value(0));
     dataSet.field("SITUACAO_LOTE").setValue(db::Value("C"));

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 #include <QPointer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "schedule/VerificacoesGravacaoLote.h"
 
 class QAbstractButton;
+class QTimer;
 
 namespace zentro::http {
 class TransferRunner;
@@ -55,6 +57,9 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
         // How outside calls run; by default through a progress window naming the service,
         // with Cancel.
         std::function<std::unique_ptr<http::TransferRunner>(QWidget* owner)> transferencias;
+        // How long the date edit rests after a step (Up, Down, the wheel) before the day
+        // it shows is searched.
+        std::chrono::milliseconds pausaData{700};
     };
 
     // The size the window opens at the first time, within the screen's free area: room for
@@ -132,8 +137,15 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     bool escalaFechada() const noexcept { return escalaFechada_; }
     void DBLookupComboBox1CloseUp();
     void AdrockDateTimeEdit1Exit();
-    // A date committed in the date edit (Enter, a calendar pick): searched when new.
+    // A date committed in the date edit (Enter, a calendar pick, a pause after a step):
+    // searched when new.
     void dataConfirmada();
+    // Before a command: the day the date edit shows becomes the day searched. A typed
+    // date is taken, an impossible one refused in words (the command then stops); a day
+    // not yet searched is searched now. Answers whether that search ran.
+    bool pesquisaDiaMostrado();
+    // What the screen last said of a finished command, in the session's language.
+    QString situacao() const;
 
   protected:
     void FormCreate();
@@ -164,6 +176,9 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
 
   private:
     void dateEditEvent(QEvent& event);
+    void assumeDataDigitada();
+    void devolveFoco(QWidget* focused);
+    void informaSituacao(const QString& portuguese);
     void bindScreenCommands();
     void bindMainTableEvents();
     void markUnavailable();
@@ -221,6 +236,7 @@ class TF_AlteraEscalaAbate : public TCF_AlteraEscalaAbate, public LoteDetalheTel
     QDate dataPesquisada_;
     bool searchedSinceDateFocused_ = false;
     bool searching_ = false;
+    QTimer* pausaData_ = nullptr;
     int nSequencia_ = 0;
     std::unique_ptr<http::TransferRunner> transferencias_;
     std::unique_ptr<IntegracaoEscala> corvaneAPI_;

@@ -19,11 +19,13 @@
 #include "framework/DetailDataEdit.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Catalogue.h"
 #include "platform/ui/DatasetCursorLink.h"
 #include "platform/ui/DatasetTableModel.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EAbort.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/WindowTexts.h"
 #include "platform/ui/WindowTranslator.h"
 #include "schedule/LoteDetalheGridColumns.h"
 #include "schedule/LoteDetalheGridDelegate.h"
@@ -140,6 +142,12 @@ void TF_AlteraEscalaAbateDetalhe::bindRow(db::Query& lote) {
     DBGrid2->setModel(alocadosModel_);
     arrangePenGrid(*DBGrid1, *disponiveisModel_, penGridColumns(PenGrid::Disponiveis));
     arrangePenGrid(*DBGrid2, *alocadosModel_, penGridColumns(PenGrid::Alocados));
+    // The window was worded before its lists existed: their titles take its language now.
+    const ui::Language language = ui::languageOf(*this);
+    for (ui::DatasetTableModel* model : {disponiveisModel_, alocadosModel_}) {
+        model->setWording(
+            [language](const QString& portuguese) { return ui::translated(language, portuguese); });
+    }
     // The pen buttons act on the list's current pen: the grid shows that very row, also
     // after every refresh.
     new ui::DatasetCursorLink(DBGrid1->selectionModel(), disponiveisModel_, *services().errors);
@@ -177,7 +185,10 @@ void TF_AlteraEscalaAbateDetalhe::writeObservations() {
         return;
     }
     const int cursorAt = DBMemo1->textCursor().position();
-    boundRow_->field("OBSERVACOES").setValue(db::Value(DBMemo1->toPlainText().toStdString()));
+    // A tab (pasted: Tab itself moves on) would be stored as a control character.
+    QString typed = DBMemo1->toPlainText();
+    typed.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    boundRow_->field("OBSERVACOES").setValue(db::Value(typed.toStdString()));
     const QString kept = QString::fromStdString(boundRow_->field("OBSERVACOES").asText());
     if (DBMemo1->toPlainText() != kept) {
         const QSignalBlocker memoQuiet(DBMemo1);

@@ -129,6 +129,8 @@ TEST_F(PreviewTest, SavedPdfHoldsThePagesShown) {
     EXPECT_EQ(report::testing::pdfPageCount(path), 3);
     EXPECT_TRUE(
         report::testing::pdfText(path).contains(QStringLiteral("Página de teste número 3")));
+    // The window says where the file went.
+    EXPECT_EQ(preview->L_Status()->text(), QStringLiteral("Relatório gravado em %1.").arg(path));
 }
 
 }  // namespace

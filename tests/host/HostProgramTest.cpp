@@ -161,5 +161,20 @@ TEST(HostProgram, HelpListsTheOptions) {
     }
 }
 
+// A machine without a display (no platform Qt can open) still gets the help and the
+// refusal of a bad option.
+TEST(HostProgram, HelpAndBadOptionsNeedNoDisplay) {
+    QProcessEnvironment noDisplay;
+    noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+
+    const Outcome help = runHostProgram({QStringLiteral("--help")}, noDisplay);
+    EXPECT_EQ(help.exitCode, kExitOk) << help.err;
+    EXPECT_NE(help.out.find("--fresh-demo"), std::string::npos);
+
+    expectOneLineError(
+        runHostProgram({QStringLiteral("--language"), QStringLiteral("9")}, noDisplay),
+        "zentro-host: --language must be 1, 2 or 3, not \"9\"");
+}
+
 }  // namespace
 }  // namespace zentro::host

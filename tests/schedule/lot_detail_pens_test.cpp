@@ -297,8 +297,14 @@ TEST_F(LotDetailPensTest, APenMovedOrDeletedElsewhereIsNotMovedHere) {
     pens_.AtivaQuery();
     select(pens_.Q_CurralDisponivel(), free);
     otherTakes(free);
+    saves_ = 0;
     EXPECT_THROW(pens_.SpeedButton1Click(), ui::EAbort);
-    expectRefusal("alterado em outra estação de trabalho");
+    // The allocation saved the lot before it reached the pen: the planner reads that the
+    // lot was kept and the pen was not.
+    EXPECT_GT(saves_, 0);
+    expectRefusal(
+        "O lote foi gravado, mas o curral não foi alocado: ele foi alocado ou liberado em outra "
+        "estação de trabalho. Escolha outro curral.");
     EXPECT_EQ(penLot(free), otherLot) << "the other lot keeps the pen";
     EXPECT_FALSE(pens_.temDisponiveis()) << "the lists were read again";
 

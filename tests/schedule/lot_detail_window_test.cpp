@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +159,52 @@ TEST_F(LotDetailWindowTest, ShowFreezesControlsByTheLotsState) {
         EXPECT_EQ(t.dialogs_.shown().size(), c.warnings);
         EXPECT_TRUE(t.errors_.messages.empty());
     }
+}
+
+// Tab and Shift+Tab walk every field of the lot in reading order; Tab is never typed into
+// the observations, and a tab pasted there is not stored.
+TEST_F(LotDetailWindowTest, TabWalksEveryFieldInReadingOrderAndStoresNoTab) {
+    const std::vector<QString> readingOrder{"edtNumeroLote", "edtDataAbate", "DBEdit2",
+                                            "DBCheckBox1",   "DBCheckBox2",  "DBMemo1",
+                                            "DBGrid1",       "DBGrid2"};
+    std::vector<QString> forward;
+    std::vector<QString> backward;
+    QString typed;
+    alter([&](TF_AlteraEscalaAbateDetalhe& window) {
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers,
+                              std::vector<QString>& seen) {
+            for (std::size_t i = 0; i < readingOrder.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                seen.push_back(QApplication::focusWidget()->objectName());
+            }
+        };
+        window.DBEdit1->setFocus(Qt::TabFocusReason);
+        walk(Qt::Key_Tab, Qt::NoModifier, forward);
+        window.DBGrid2->setFocus(Qt::TabFocusReason);
+        walk(Qt::Key_Backtab, Qt::ShiftModifier, backward);
+
+        window.DBMemo1->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(window.DBMemo1, QStringLiteral("obs"));
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        typed = window.DBMemo1->toPlainText();
+        window.DBMemo1->setPlainText(QStringLiteral("obs\tcolada"));  // as a paste leaves it
+        window.B_Grava()->click();
+    });
+    EXPECT_EQ(forward, readingOrder);
+    std::vector<QString> expectedBack(readingOrder.rbegin() + 1, readingOrder.rend());
+    expectedBack.emplace_back("DBEdit1");
+    EXPECT_EQ(backward, expectedBack);
+    EXPECT_EQ(typed, QStringLiteral("obs"));
+    EXPECT_EQ(world_
+                  .scalar("SELECT OBSERVACOES FROM ZENTRO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " +
+                          std::to_string(lotA_))
+                  .asText(),
+              "obs colada");
+    EXPECT_TRUE(errors_.messages.empty());
 }
 
 TEST_F(LotDetailWindowTest, DateChangeOfAnExistingLotTakesTheNewDaysNextSequence) {

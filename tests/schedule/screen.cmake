@@ -21,5 +21,6 @@ if(TARGET zentro_schedule_screen)
       screen_print_layout_f_test.cpp
       screen_notices_test.cpp
       screen_monitoring_test.cpp
+      screen_shown_day_test.cpp
     LIBS zentro_schedule_screen zentro_suite zentro_fakes zentro_ui_testing Qt6::Widgets Qt6::Test)
 endif()

@@ -19,6 +19,8 @@ ScreenTest::ScreenTest(const std::string& folder)
     options.today = [] {
         return QDate(kSlaughterDay.year, kSlaughterDay.month, kSlaughterDay.day);
     };
+    // A step of the date is searched after a pause only where a test waits for it.
+    options.pausaData = std::chrono::hours(1);
 }
 
 ScreenTest::~ScreenTest() {

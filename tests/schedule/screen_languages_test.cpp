@@ -24,6 +24,7 @@
 #include "schedule/EscalaBandedHeader.h"
 #include "schedule/EscalaCellDelegate.h"
 #include "schedule/FechamentoEscala.h"
+#include "schedule/LoteDetalheGridDelegate.h"
 #include "schedule/U_AlteraEscalaAbateDetalhe.h"
 #include "schedule/U_SelTipoEscalaAbate.h"
 #include "screen_fixture.h"
@@ -233,6 +234,64 @@ TEST_F(ScreenLanguages, MessagesAreShownInTheLanguage) {
     EXPECT_NE(dialogs->shown().front().text, TF_AlteraEscalaAbate::kComandoIndisponivel);
     EXPECT_EQ(dialogs->shown().front().caption, "Warning");
     dialogs->clear();  // shown in English already: not Portuguese texts to look up
+}
+
+// A session opened in Spanish or English: the lot window's pen grids show their titles
+// and their fixed values in it from the start.
+TEST_F(ScreenLanguages, TheLotWindowsPenGridsInTheSessionsLanguage) {
+    const long long owner = world.addEntity("Ana Pecuarista");
+    const long long farm = world.addFarm("Fazenda Alfa", "CAR-A");
+    OrderSpec spec;
+    spec.owner = owner;
+    spec.farm = farm;
+    const long long order = world.addOrder(spec);
+    const long long lot = world.addLot({order, 3, 3, kSlaughterDay});
+    world.allocate(lot, kBoi, 10);
+    world.exec("UPDATE ZENTRO_PEC.RECEBIMENTO_GADO SET ID_PROPRIEDADE_RURAL = " +
+               std::to_string(farm) + ", ID_ENTIDADE_PROPRIETARIO = " + std::to_string(owner) +
+               " WHERE ID_ORDEM_COMPRA_GADO = " + std::to_string(order));
+    world.exec("UPDATE ZENTRO_PEC.LOTE_ABATE_CURRAL SET RASTREADO = 1");
+    for (Language language : {Language::Spanish, Language::English}) {
+        SCOPED_TRACE(ui::languageIndex(language));
+        dispatcher.setActive(language);
+        screen.reset();
+        showScreen();
+        ASSERT_TRUE(screen->MainTable().locate("ID_LOTE_ABATE", db::Value(lot)));
+        QStringList titles;
+        QString rastreado;
+        QTimer::singleShot(0, screen.get(), [&] {
+            TF_AlteraEscalaAbateDetalhe* window = screen->F_AlteraEscalaAbateDetalhe();
+            ASSERT_NE(window, nullptr);
+            struct Close {
+                QDialog* window;
+                ~Close() { window->done(QDialog::Rejected); }
+            } close{window};
+            QTableView* grid = window->DBGrid2;  // the lot's pens
+            auto* model = qobject_cast<ui::DatasetTableModel*>(grid->model());
+            ASSERT_NE(model, nullptr);
+            ASSERT_GT(model->rowCount(), 0);
+            for (const char* field : {"ID_RECEBIMENTO_GADO", "Quantidade", "Espécie", "Observação",
+                                      "CURRAL_RASTREADO"}) {
+                titles << model->headerData(model->column(QString::fromUtf8(field)), Qt::Horizontal)
+                              .toString();
+            }
+            auto* delegate = dynamic_cast<LoteDetalheGridDelegate*>(grid->itemDelegate());
+            ASSERT_NE(delegate, nullptr);
+            rastreado = delegate->shownText(
+                model->index(0, model->column(QStringLiteral("CURRAL_RASTREADO"))));
+        });
+        screen->B_Altera()->click();
+
+        QStringList expected;
+        for (const char* title :
+             {"Recebimento", "Quantidade", "Espécie", "Observação", "Rastreado"}) {
+            expected << ui::translated(language, QString::fromUtf8(title));
+        }
+        EXPECT_EQ(titles, expected);
+        EXPECT_EQ(rastreado, ui::translated(language, QStringLiteral("Sim")));
+        EXPECT_NE(rastreado, QStringLiteral("Sim"));
+    }
+    dispatcher.setActive(Language::Portuguese);
 }
 
 // The print-type dialog, the report preview and a search dialog (its operators too).

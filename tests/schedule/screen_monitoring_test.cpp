@@ -1,5 +1,6 @@
 // The schedule screen's monitoring request and export, against the monitoring service's fake.
 #include <QDateEdit>
+#include <QTest>
 
 #include "fakes/FakeServices.h"
 #include "platform/http/SyncTransferRunner.h"
@@ -33,10 +34,10 @@ class ScreenMonitoring : public ScreenTest {
             "INSERT INTO ZENTRO_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA,"
             " UTILIZA_INTEGRACAO_NICEPLANET, NICEPLANET_CODIGO_UNIDADE, NICEPLANET_ID_API)"
             " VALUES (1, 1, 'UN-01', 30)");
-        const long long owner = world.addEntity("Ana Fagundes");
+        owner = world.addEntity("Ana Fagundes");
         world.exec("INSERT INTO ZENTRO_PEC.PECUARISTA (ID_ENTIDADE, ID_INTEGRACAO) VALUES (" +
                    std::to_string(owner) + ", '501')");
-        const long long farm = world.addFarm("Fazenda Boa Vista", "MT-123");
+        farm = world.addFarm("Fazenda Boa Vista", "MT-123");
         world.exec("UPDATE ZENTRO_PEC.PROPRIEDADE_RURAL SET CODIGO_FAZENDA_INTEGRACAO = '555'");
         OrderSpec order;
         order.owner = owner;
@@ -48,6 +49,8 @@ class ScreenMonitoring : public ScreenTest {
     }
 
     fakes::FakeServices fakes;
+    long long owner = 0;
+    long long farm = 0;
 };
 
 TEST_F(ScreenMonitoring, TheBandShowsTheAnswerAfterTheRequest) {
@@ -93,12 +96,46 @@ TEST_F(ScreenMonitoring, AnErrorPageIsQuotedByAShortLine) {
         world.scalar("SELECT COUNT(*) FROM ZENTRO_PEC.ORDEM_COMPRA_MONITORAMENTO").asInteger(), 0);
 }
 
-TEST_F(ScreenMonitoring, ExportTakesTheDayLastSearchedAndLocksEditing) {
+// The orders asked about are those of the day on screen: a day stepped to and not yet
+// searched is searched first.
+TEST_F(ScreenMonitoring, TheRequestAsksAboutTheDayShownAfterAStep) {
+    OrderSpec spec;
+    spec.owner = owner;
+    spec.farm = farm;
+    const long long nextDayOrder = world.addOrder(spec);
+    world.addLot({nextDayOrder, 1, 2, db::DateTime::date(2026, 12, 16)});
     TF_AlteraEscalaAbate& screen = showScreen();
+    screen.AdrockDateTimeEdit1()->setFocus(Qt::TabFocusReason);
+    screen.AdrockDateTimeEdit1()->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(screen.AdrockDateTimeEdit1(), Qt::Key_Up);
+
+    screen.btnSolicitarMonitoramento()->click();
+
+    EXPECT_TRUE(errors.texts.empty());
+    EXPECT_EQ(screen.selecaoPesquisada().date.toDateText(), "16/12/2026");
+    const std::string requests =
+        "SELECT COUNT(*) FROM ZENTRO_PEC.ORDEM_COMPRA_MONITORAMENTO WHERE ID_ORDEM_COMPRA_GADO ";
+    const std::string nextDay = std::to_string(nextDayOrder);
+    EXPECT_GE(world.scalar(requests + "= " + nextDay).asInteger(), 1);
+    EXPECT_EQ(world.scalar(requests + "<> " + nextDay).asInteger(), 0) << "nor the day before";
+    EXPECT_EQ(screen.MainTable().field("id_solicitacao").value().asText(), "1001");
+}
+
+TEST_F(ScreenMonitoring, ExportTakesTheDayOnScreenAndLocksEditing) {
+    TF_AlteraEscalaAbate& screen = showScreen();
+    // A date set and not yet searched is searched first: an empty day has nothing to
+    // export, and the planner is asked nothing.
+    screen.AdrockDateTimeEdit1()->setDate(QDate(2026, 12, 20));
+    screen.b_Exportar()->click();
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_EQ(screen.selecaoPesquisada().date.toDateText(), "20/12/2026");
+    EXPECT_EQ(screen.MainTable().recordCount(), 0);
+    EXPECT_FALSE(screen.b_Exportar()->isEnabled());
+    EXPECT_EQ(world.scalar("SELECT COUNT(*) FROM INAC.HISTORICO_EXPORTACAO_ESCALA").asInteger(), 0);
+
+    screen.AdrockDateTimeEdit1()->setDate(QDate(2026, 12, 15));
     screen.B_LocalizaClick();
     ASSERT_TRUE(screen.b_Exportar()->isEnabled());
-    // A date typed but not searched is not what the planner sees: it is not exported.
-    screen.AdrockDateTimeEdit1()->setDate(QDate(2026, 12, 20));
     dialogs->answer(ui::DialogButton::Yes);
     screen.b_Exportar()->click();
     EXPECT_EQ(dialogs->last().text,

@@ -1,5 +1,5 @@
-// Print on the schedule screen: the grid's listing, then the print-type dialog and the
-// report the company's layout chooses, shown in the preview.
+// Print on the schedule screen: the print-type dialog at once, then the report the
+// company's layout chooses, shown in the preview.
 #include <QApplication>
 #include <QRadioButton>
 #include <QTimer>
@@ -45,7 +45,8 @@ class ScreenPrint : public ScreenTest {
     }
 };
 
-TEST_F(ScreenPrint, PrintPreviewsTheListingThenTheChosenReport) {
+// No generic listing of the grid comes first: the screen's own reports are its print.
+TEST_F(ScreenPrint, PrintGoesStraightToTheChoiceThenPreviewsTheChosenReport) {
     auto& screen = showScreen();
     ASSERT_TRUE(screen.B_Print()->isEnabled());
     for (const bool previsao : {false, true}) {
@@ -53,8 +54,8 @@ TEST_F(ScreenPrint, PrintPreviewsTheListingThenTheChosenReport) {
         closePreviewsAndChoose(previsao, shown);
         screen.B_Print()->click();
         QCoreApplication::processEvents();  // the last step finds no window left and stops
-        ASSERT_EQ(shown.size(), 2) << previsao;
-        EXPECT_EQ(shown[1],
+        ASSERT_EQ(shown.size(), 1) << previsao;
+        EXPECT_EQ(shown[0],
                   previsao ? "Escala de Abate - Previsão" : "Escala de Abate - Recebidas");
     }
     EXPECT_TRUE(errors.texts.empty());

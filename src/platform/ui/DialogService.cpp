@@ -21,6 +21,9 @@ DialogButton DialogService::show(DialogKind kind, QString caption, const QString
     request.caption = dialogMessageText(caption, active);
     request.text = dialogMessageText(text, active);
     request.icon = icon;
+    if (kind == DialogKind::Confirmation && defaultNo_ > 0) {
+        request.defaultButton = DialogButton::No;
+    }
     request.buttons = std::move(buttons);
     for (DialogButton button : request.buttons) {
         request.buttonTexts.push_back(dialogButtonText(button, active));

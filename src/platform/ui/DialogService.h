@@ -43,10 +43,14 @@ class DialogService {
     virtual DialogButton present(const DialogRequest& request) = 0;
 
   private:
+    friend class DefaultNoQuestions;
+
     DialogButton show(DialogKind kind, QString caption, const QString& text, DialogIcon icon,
                       std::vector<DialogButton> buttons);
 
     QPointer<LanguageDispatcher> languages_;
+    // How many DefaultNoQuestions are alive over this service.
+    int defaultNo_ = 0;
 };
 
 }  // namespace zentro::ui

@@ -4,6 +4,14 @@
 
 namespace zentro::ui {
 
+DialogButton DialogRequest::enterButton() const {
+    if (defaultButton &&
+        std::find(buttons.begin(), buttons.end(), *defaultButton) != buttons.end()) {
+        return *defaultButton;
+    }
+    return buttons.empty() ? DialogButton::Ok : buttons.front();
+}
+
 DialogButton DialogRequest::escapeButton() const {
     auto offered = [this](DialogButton button) {
         return std::find(buttons.begin(), buttons.end(), button) != buttons.end();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace zentro::ui {
@@ -19,8 +20,13 @@ struct DialogRequest {
     QString caption;
     QString text;
     DialogIcon icon = DialogIcon::None;
-    std::vector<DialogButton> buttons;  // left to right; the first is the default
+    std::vector<DialogButton> buttons;  // left to right
     std::vector<QString> buttonTexts;   // same order as buttons
+    // The button Enter presses; when unset, the first.
+    std::optional<DialogButton> defaultButton;
+
+    // The button Enter presses: the default when offered, else the first.
+    DialogButton enterButton() const;
 
     // The button Esc presses: Cancel if offered, else No, else OK.
     DialogButton escapeButton() const;

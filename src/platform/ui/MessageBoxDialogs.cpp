@@ -57,7 +57,7 @@ DialogButton MessageBoxDialogs::present(const DialogRequest& request) {
         QPushButton* shown =
             box.addButton(request.buttonTexts.at(i), buttonRole(request.buttons[i]));
         answers.emplace(shown, request.buttons[i]);
-        if (i == 0) {
+        if (request.buttons[i] == request.enterButton()) {
             box.setDefaultButton(shown);
         }
         if (request.buttons[i] == request.escapeButton()) {

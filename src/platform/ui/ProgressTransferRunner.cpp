@@ -10,6 +10,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpErrors.h"
 #include "platform/ui/Catalogue.h"
+#include "platform/ui/FocusReturn.h"
 
 namespace zentro::ui {
 
@@ -62,6 +63,7 @@ http::HttpResponse ProgressTransferRunner::run(const std::string& service,
     Waiting waiting{generation, &loop, nullptr};
     waiting_ = &waiting;
 
+    const FocusReturn focusReturn;  // also when the call fails or is cancelled
     QProgressDialog dialog(parent_.data());
     dialog.setObjectName(QString::fromLatin1(windowName));
     dialog.setWindowTitle(waitTitle(language_));

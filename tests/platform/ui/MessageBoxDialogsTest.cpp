@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/ui/DefaultNoQuestions.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/MessageBoxDialogs.h"
 #include "platform/ui/testing/TestApplication.h"
@@ -77,6 +78,20 @@ TEST_F(MessageBoxDialogsTest, ConfirmationShowsWordedBoxAndAnswersTheClickedButt
 
     whenShown([](QMessageBox& box) { click(box, QStringLiteral("&Sim")); });
     EXPECT_TRUE(dialogs.confirm(QStringLiteral("De novo?")));
+}
+
+// A question asked while a command that deletes, closes or sends is running: Enter
+// answers No, and the questions after it are back to Yes.
+TEST_F(MessageBoxDialogsTest, EnterAnswersNoToAQuestionAskedCautiously) {
+    {
+        const DefaultNoQuestions cautious(dialogs);
+        whenShown([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        EXPECT_FALSE(dialogs.confirm(QStringLiteral("Deseja fechar a escala?")));
+        EXPECT_EQ(seen.defaultButton, QStringLiteral("&Não"));
+    }
+    whenShown([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    EXPECT_TRUE(dialogs.confirm(QStringLiteral("De novo?")));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("&Sim"));
 }
 
 TEST_F(MessageBoxDialogsTest, EscapeAnswersCancelWhenOfferedElseNo) {

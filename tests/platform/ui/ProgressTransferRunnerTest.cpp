@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/http/HttpErrors.h"
 #include "platform/http/LoopbackServer.h"
@@ -103,6 +106,43 @@ TEST_F(ProgressTransferRunnerTest, TransportFailureReachesTheCaller) {
     r.url = "http://127.0.0.1:" + std::to_string(closedPort()) + "/";
     EXPECT_THROW(runner.run("NicePlanet", r), http::TransportError);
     EXPECT_EQ(progressWindow(), nullptr);
+}
+
+// The progress window takes the keyboard while it shows; when it goes, the window and the
+// control that had the keyboard have it again, after an answer, a failure or a cancel.
+TEST_F(ProgressTransferRunnerTest, TheKeyboardReturnsWhereItWasAfterTheWindow) {
+    QWidget screen;
+    auto* first = new QLineEdit(&screen);
+    auto* second = new QLineEdit(&screen);
+    second->move(0, 40);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    ProgressTransferRunner runner(&screen);
+    http::HttpRequest refused;
+    refused.url = "http://127.0.0.1:" + std::to_string(closedPort()) + "/";
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"answered", [&] { runner.run("Corvane", request("/quick")); }},
+        {"failed", [&] { EXPECT_ANY_THROW(runner.run("Corvane", refused)); }},
+        {"cancelled",
+         [&] {
+             whileWaiting([] { progressWindow()->findChild<QPushButton*>()->click(); });
+             EXPECT_THROW(runner.run("Corvane", request("/held")), EAbort);
+             gate.open();
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        second->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(second->hasFocus());
+
+        call();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(QApplication::activeWindow(), &screen);
+        EXPECT_EQ(QApplication::focusWidget(), second);
+    }
+    EXPECT_FALSE(first->hasFocus());
 }
 
 }  // namespace

@@ -172,6 +172,8 @@ The ORIGIN must be given in this case.</translation>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. O que já tinha sido gravado foi mantido; o restante não foi gravado. Confira os dados lidos novamente.</source>
             <translation>The schedule is being changed at another workstation. What had already been saved was kept; the rest was not saved. Check the data read again.</translation>
+            <source>A escala está sendo alterada em outra estação de trabalho. O lote foi gravado, mas o curral não foi alocado; tente novamente em instantes.</source>
+            <translation>The schedule is being changed at another workstation. The lot was saved, but the pen was not allocated; try again in a moment.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
@@ -494,6 +496,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Invalid date!</translation>
         </message>
         <message>
+            <source>Data inválida: %1. Digite dia, mês e ano (dd/mm/aaaa).</source>
+            <translation>Invalid date: %1. Type day, month and year (dd/mm/yyyy).</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Request Date</translation>
         </message>
@@ -508,6 +514,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>DENTRO</source>
             <translation>IN</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
         </message>
         <message>
             <source>Deseja desfazer o fechamento da escala de abate de %1 ?</source>
@@ -624,6 +634,18 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Escala de Abate - Recebidas</source>
             <translation>Slaughter Schedule - Received</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 exportada.</source>
+            <translation>Slaughter schedule of %1 exported.</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 fechada.</source>
+            <translation>Slaughter schedule of %1 closed.</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 reaberta.</source>
+            <translation>Slaughter schedule of %1 reopened.</translation>
         </message>
         <message>
             <source>Escala Fechada</source>
@@ -966,6 +988,8 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Número de solicitação inválido na resposta do serviço de monitoramento: %1</source>
             <translation>Invalid request number in the monitoring service's answer: %1</translation>
+            <source>Número Ordem Compra</source>
+            <translation>Purchase Order Number</translation>
         </message>
         <message>
             <source>Número TAC</source>
@@ -974,6 +998,12 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>O EcoTrace não respondeu (%1) e pode ter recebido os dados enviados; eles não foram enviados de novo.</source>
             <translation>EcoTrace did not answer (%1) and may have received the data sent; it was not sent again.</translation>
+            <source>O lote foi gravado, mas o curral não foi alocado: ele foi alocado ou liberado em outra estação de trabalho. Escolha outro curral.</source>
+            <translation>The lot was saved, but the pen was not allocated: it was allocated or released at another workstation. Choose another pen.</translation>
+        </message>
+        <message>
+            <source>O lote foi gravado, mas o curral não foi alocado: ele não existe mais. Escolha outro curral.</source>
+            <translation>The lot was saved, but the pen was not allocated: it no longer exists. Choose another pen.</translation>
         </message>
         <message>
             <source>O módulo de escala de abate não tem conexão com o banco de dados.</source>
@@ -1274,6 +1304,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Slaughter Schedule Report</translation>
         </message>
         <message>
+            <source>Relatório gravado em %1.</source>
+            <translation>Report saved to %1.</translation>
+        </message>
+        <message>
             <source>Respondida</source>
             <translation>Answered</translation>
         </message>
@@ -1334,6 +1368,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Sequence</translation>
         </message>
         <message>
+            <source>Sigla</source>
+            <translation>Code</translation>
+        </message>
+        <message>
             <source>Sigla Inválida!!</source>
             <translation>Invalid code!!</translation>
         </message>
@@ -1352,6 +1390,8 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Situação de solicitação não reconhecida: %1</source>
             <translation>Unrecognised request state: %1</translation>
+            <source>Situação</source>
+            <translation>Status</translation>
         </message>
         <message>
             <source>Socket Error - Servidor não Localizado</source>

@@ -172,6 +172,8 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. O que já tinha sido gravado foi mantido; o restante não foi gravado. Confira os dados lidos novamente.</source>
             <translation>La escala está siendo modificada en otra estación de trabajo. Lo que ya se había grabado se mantuvo; el resto no se grabó. Revise los datos leídos nuevamente.</translation>
+            <source>A escala está sendo alterada em outra estação de trabalho. O lote foi gravado, mas o curral não foi alocado; tente novamente em instantes.</source>
+            <translation>La escala está siendo modificada en otra estación de trabajo. El lote fue grabado, pero el corral no fue asignado; intente de nuevo en unos instantes.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
@@ -494,6 +496,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>¡Fecha no válida!</translation>
         </message>
         <message>
+            <source>Data inválida: %1. Digite dia, mês e ano (dd/mm/aaaa).</source>
+            <translation>Fecha inválida: %1. Escriba día, mes y año (dd/mm/aaaa).</translation>
+        </message>
+        <message>
             <source>Data Solicitação</source>
             <translation>Fecha solicitud</translation>
         </message>
@@ -508,6 +514,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>DENTRO</source>
             <translation>DENTRO</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
         </message>
         <message>
             <source>Deseja desfazer o fechamento da escala de abate de %1 ?</source>
@@ -624,6 +634,18 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Escala de Abate - Recebidas</source>
             <translation>Escala de faena - Recibidas</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 exportada.</source>
+            <translation>Escala de faena del %1 exportada.</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 fechada.</source>
+            <translation>Escala de faena del %1 cerrada.</translation>
+        </message>
+        <message>
+            <source>Escala de abate de %1 reaberta.</source>
+            <translation>Escala de faena del %1 reabierta.</translation>
         </message>
         <message>
             <source>Escala Fechada</source>
@@ -966,6 +988,8 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Número de solicitação inválido na resposta do serviço de monitoramento: %1</source>
             <translation>Número de solicitud inválido en la respuesta del servicio de monitoreo: %1</translation>
+            <source>Número Ordem Compra</source>
+            <translation>Número Orden de Compra</translation>
         </message>
         <message>
             <source>Número TAC</source>
@@ -974,6 +998,12 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>O EcoTrace não respondeu (%1) e pode ter recebido os dados enviados; eles não foram enviados de novo.</source>
             <translation>EcoTrace no respondió (%1) y puede haber recibido los datos enviados; no se enviaron de nuevo.</translation>
+            <source>O lote foi gravado, mas o curral não foi alocado: ele foi alocado ou liberado em outra estação de trabalho. Escolha outro curral.</source>
+            <translation>El lote fue grabado, pero el corral no fue asignado: fue asignado o liberado en otra estación de trabajo. Elija otro corral.</translation>
+        </message>
+        <message>
+            <source>O lote foi gravado, mas o curral não foi alocado: ele não existe mais. Escolha outro curral.</source>
+            <translation>El lote fue grabado, pero el corral no fue asignado: ya no existe. Elija otro corral.</translation>
         </message>
         <message>
             <source>O módulo de escala de abate não tem conexão com o banco de dados.</source>
@@ -1274,6 +1304,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Informe de escala de faena</translation>
         </message>
         <message>
+            <source>Relatório gravado em %1.</source>
+            <translation>Informe grabado en %1.</translation>
+        </message>
+        <message>
             <source>Respondida</source>
             <translation>Respondida</translation>
         </message>
@@ -1334,6 +1368,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Secuencia</translation>
         </message>
         <message>
+            <source>Sigla</source>
+            <translation>Sigla</translation>
+        </message>
+        <message>
             <source>Sigla Inválida!!</source>
             <translation>¡¡Sigla inválida!!</translation>
         </message>
@@ -1352,6 +1390,8 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Situação de solicitação não reconhecida: %1</source>
             <translation>Estado de solicitud no reconocido: %1</translation>
+            <source>Situação</source>
+            <translation>Situación</translation>
         </message>
         <message>
             <source>Socket Error - Servidor não Localizado</source>
