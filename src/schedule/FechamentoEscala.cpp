@@ -39,6 +39,9 @@ const QString FechamentoEscala::kNaoFechada =
     QStringLiteral("A escala de abate de %1 não está fechada; não há fechamento a desfazer.");
 const QString FechamentoEscala::kRetiradaDoDia =
     QStringLiteral("A escala de %1 de todas as linhas será retirada da API de Integração.");
+const QString FechamentoEscala::kRenumeracaoGravada = QStringLiteral(
+    "A escala está sendo alterada em outra estação de trabalho. A renumeração dos lotes foi "
+    "gravada, mas a escala não foi fechada; feche-a novamente em instantes.");
 const QString FechamentoEscala::kLinhasFechadas =
     QStringLiteral("Continuam fechadas aqui as linhas: %1.");
 
@@ -110,9 +113,12 @@ FechamentoEscala::Desfecho FechamentoEscala::Fechar() {
     if (!dialogs_.confirm(kConfirmaFechar.arg(dataTexto()))) {
         return Desfecho::NaoConfirmado;
     }
-    // Another workstation's write held past the wait ends the command with its message.
+    // Another workstation's write held past the wait ends the command with its message;
+    // after the renumbering (committed by its own block) the message says it was kept.
+    framework::ConflictTexts textos = framework::commandConflictTexts();
+    textos.busyAfterCommit = kRenumeracaoGravada;
     framework::withConflictMessages(
-        dialogs_,
+        dialogs_, database_,
         [this] {
             // A bad registry row stops the closing before anything is renumbered or sent.
             clientes_.corvaneAPI->verificaCadastro(envio());
@@ -130,7 +136,7 @@ FechamentoEscala::Desfecho FechamentoEscala::Fechar() {
             queries_.reopenParametroOrdemCompra(selecao_.company);
             fechaEmTransacao();
         },
-        framework::commandConflictTexts());
+        textos);
     return Desfecho::Feito;
 }
 

@@ -41,11 +41,12 @@ class FechamentoEscala {
     static const QString kEscalaIntegrada;       // reopening refused
     static const QString kFalhaEcoTrace;
     static const QString kTituloEcoTrace;
-    static const QString kSemLotes;        // %1: the date
-    static const QString kJaFechada;       // %1: the date
-    static const QString kNaoFechada;      // %1: the date
-    static const QString kRetiradaDoDia;   // %1: the date
-    static const QString kLinhasFechadas;  // %1: the lines' names
+    static const QString kSemLotes;            // %1: the date
+    static const QString kJaFechada;           // %1: the date
+    static const QString kNaoFechada;          // %1: the date
+    static const QString kRetiradaDoDia;       // %1: the date
+    static const QString kLinhasFechadas;      // %1: the lines' names
+    static const QString kRenumeracaoGravada;  // busy after the renumbering was committed
 
     struct Opcoes {
         // The time all the sends of one closing or reopening may take together; unset:

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include "OtherWritesAfterCommit.h"
+#include "PlantFolder.h"
 #include "ScheduleWorld.h"
 #include "closing_doubles.h"
 #include "platform/ui/EAbort.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/testing/ShownTexts.h"
 #include "schedule/FechamentoEscala.h"
 #include "suite/SessionState.h"
+#include "suite/SuiteDatabase.h"
 
 namespace zentro::schedule::testing {
 namespace {
@@ -505,6 +510,40 @@ TEST_F(ClosingCommand, TheReopeningQuestionTellsTheWholeDayIsWithdrawnFromTheMak
     dialogs.answer(DialogButton::No);
     command().DesfazerFechamento();
     EXPECT_EQ(dialogs.last().text, FechamentoEscala::kConfirmaDesfazer.arg("15/12/2026"));
+}
+
+// Another workstation takes the write lock in the instant after the renumbering's own
+// commit: the closing cannot start, and the planner reads that the renumbering was kept,
+// not that nothing was saved.
+TEST(ClosingBetweenPlanners, BusyAfterTheRenumberingSaysTheRenumberingWasKept) {
+    PlantFolder folder;
+    ScheduleWorld world(folder.path.string());
+    world.addCompany({.code = 1});
+    const long long order = world.addOrder({.company = 1, .line = 10});
+    world.addLot({.order = order, .sequencia = 1, .numeroLote = 7});
+    suite::SuiteConnection other({folder.path.string()});
+    sqlite3_busy_timeout(other.handle(), 0);
+    world.database().setBusyTimeout(std::chrono::milliseconds(0));
+    const auto driver = OtherWritesAfterCommit::install(world.database(), world.handle(), [&] {
+        return sqlite3_exec(other.handle(),
+                            "BEGIN IMMEDIATE; UPDATE ZENTRO_PEC.LOTE_ABATE SET OBSERVACOES = 'x'",
+                            nullptr, nullptr, nullptr) == SQLITE_OK;
+    });
+    RecordingIntegracao maker(world.database());
+    RecordingEcoTrace traceability(world.database());
+    ui::testing::ScriptedDialogs dialogs(nullptr);
+    dialogs.answer(DialogButton::Yes);
+    FechamentoEscala fechamento(world.database(), dialogs, {&maker, &traceability},
+                                {kSlaughterDay, 1, 10});
+
+    EXPECT_THROW(fechamento.Fechar(), ui::EAbort);
+
+    ASSERT_TRUE(driver->fired()) << "the other workstation wrote right after the renumbering";
+    EXPECT_EQ(dialogs.last().text, FechamentoEscala::kRenumeracaoGravada);
+    EXPECT_TRUE(maker.calls.empty());
+    ASSERT_EQ(sqlite3_exec(other.handle(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(world.scalar("SELECT NUMERO_LOTE FROM ZENTRO_PEC.LOTE_ABATE").asInteger(), 1);
+    EXPECT_TRUE(world.scalar("SELECT DATA_FECHAMENTO FROM ZENTRO_PEC.LOTE_ABATE").isNull());
 }
 
 }  // namespace

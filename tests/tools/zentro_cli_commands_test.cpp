@@ -221,6 +221,8 @@ TEST_F(CliCommands, HelpAfterAnyVerbPrintsThatVerbsUsage) {
     EXPECT_EQ(all.status, 0);
     EXPECT_NE(all.out.find("zentro-cli serve-fakes"), std::string::npos);
     EXPECT_NE(all.out.find("zentro-cli report"), std::string::npos);
+}
+
 // Sets an environment variable for one test, and puts back what was there.
 class ScopedVariable {
   public:

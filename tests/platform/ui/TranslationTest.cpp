@@ -126,6 +126,26 @@ TEST(Catalogue, TextsWithValuesAreWordedByTheirPattern) {
     }
 }
 
+// What the database's error wording and its routines' refusals say reaches the planner
+// in the session's language, values in place.
+TEST(Catalogue, TheDatabasesWordingsAndRefusalsAreWorded) {
+    const Catalogue& catalogue = moduleCatalogue();
+    const std::pair<QString, QString> cases[] = {
+        {"Registro duplicado: já existe um registro com os mesmos dados (LOTE_ABATE.NUMERO_LOTE).",
+         "Duplicate record: a record with the same data already exists "
+         "(LOTE_ABATE.NUMERO_LOTE)."},
+        {"O registro está bloqueado por outro usuário. Tente novamente em instantes.",
+         "The record is locked by another user. Try again in a moment."},
+        {"Ordem de compra 5033 não cadastrada.", "Purchase order 5033 is not registered."},
+        {"Lote de abate 12 não pertence à escala de 15/12/2026.",
+         "Slaughter lot 12 does not belong to the schedule of 15/12/2026."},
+        {"Campo obrigatório não informado: NUMERO_LOTE.", "Required field not given: NUMERO_LOTE."},
+    };
+    for (const auto& [portuguese, english] : cases) {
+        EXPECT_EQ(catalogue.message(Language::English, portuguese), english);
+    }
+}
+
 TEST(Catalogue, AMessageIsWordedWholeOrLineByLine) {
     const Catalogue& catalogue = moduleCatalogue();
     EXPECT_EQ(catalogue.message(Language::English,

@@ -16,6 +16,14 @@
             <translation>%1 of %2</translation>
         </message>
         <message>
+            <source>%1 não informada.</source>
+            <translation>%1 not given.</translation>
+        </message>
+        <message>
+            <source>%1 não informado(a).</source>
+            <translation>%1 not given.</translation>
+        </message>
+        <message>
             <source>&amp;Adiciona</source>
             <translation>&amp;Adds</translation>
         </message>
@@ -130,6 +138,8 @@
         <message>
             <source>A CorvaneAPI não respondeu e pode ter recebido os dados enviados; confira com o suporte antes de repetir a operação.</source>
             <translation>CorvaneAPI did not answer and may have received the data sent; check with support before repeating the operation.</translation>
+        </message>
+        <message>
             <source>A empresa %1 não tem parâmetros cadastrados (ZENTRO_PEC.PARAMETROS); sem eles a escala de abate não pode ser impressa.</source>
             <translation>Company %1 has no parameters row (ZENTRO_PEC.PARAMETROS); without it the slaughter schedule cannot be printed.</translation>
         </message>
@@ -148,18 +158,24 @@ The ORIGIN must be given in this case.</translation>
             <translation>The slaughter schedule of %1 is already closed; nothing was sent or saved.</translation>
         </message>
         <message>
+            <source>A escala de abate de %1 já foi exportada.</source>
+            <translation>The slaughter schedule of %1 has already been exported.</translation>
+        </message>
+        <message>
             <source>A escala de abate de %1 não está fechada; não há fechamento a desfazer.</source>
             <translation>The slaughter schedule of %1 is not closed; there is no closing to undo.</translation>
         </message>
         <message>
             <source>A escala de abate de %1 não tem lotes nesta empresa e linha; nada foi enviado nem gravado.</source>
             <translation>The slaughter schedule of %1 has no lots for this company and line; nothing was sent or saved.</translation>
-            <source>A escala de abate de %1 já foi exportada.</source>
-            <translation>The slaughter schedule of %1 has already been exported.</translation>
         </message>
         <message>
             <source>A escala de abate de %1 não tem lotes para exportar.</source>
             <translation>The slaughter schedule of %1 has no lots to export.</translation>
+        </message>
+        <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. A renumeração dos lotes foi gravada, mas a escala não foi fechada; feche-a novamente em instantes.</source>
+            <translation>The schedule is being changed at another workstation. The renumbering of the lots was saved, but the schedule was not closed; close it again in a moment.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Nada foi excluído; tente novamente em instantes.</source>
@@ -170,10 +186,12 @@ The ORIGIN must be given in this case.</translation>
             <translation>The schedule is being changed at another workstation. Nothing was saved; try again in a moment.</translation>
         </message>
         <message>
-            <source>A escala está sendo alterada em outra estação de trabalho. O que já tinha sido gravado foi mantido; o restante não foi gravado. Confira os dados lidos novamente.</source>
-            <translation>The schedule is being changed at another workstation. What had already been saved was kept; the rest was not saved. Check the data read again.</translation>
             <source>A escala está sendo alterada em outra estação de trabalho. O lote foi gravado, mas o curral não foi alocado; tente novamente em instantes.</source>
             <translation>The schedule is being changed at another workstation. The lot was saved, but the pen was not allocated; try again in a moment.</translation>
+        </message>
+        <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. O que já tinha sido gravado foi mantido; o restante não foi gravado. Confira os dados lidos novamente.</source>
+            <translation>The schedule is being changed at another workstation. What had already been saved was kept; the rest was not saved. Check the data read again.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
@@ -356,6 +374,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Field</translation>
         </message>
         <message>
+            <source>Campo obrigatório não informado: %1.</source>
+            <translation>Required field not given: %1.</translation>
+        </message>
+        <message>
             <source>Cancela</source>
             <translation>Cancel</translation>
         </message>
@@ -496,6 +518,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Invalid date!</translation>
         </message>
         <message>
+            <source>Data inválida.</source>
+            <translation>Invalid date.</translation>
+        </message>
+        <message>
             <source>Data inválida: %1. Digite dia, mês e ano (dd/mm/aaaa).</source>
             <translation>Invalid date: %1. Type day, month and year (dd/mm/yyyy).</translation>
         </message>
@@ -596,6 +622,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Company</translation>
         </message>
         <message>
+            <source>Empresa %1 não cadastrada.</source>
+            <translation>Company %1 is not registered.</translation>
+        </message>
+        <message>
             <source>ENTRE</source>
             <translation>BETWEEN</translation>
         </message>
@@ -682,6 +712,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Este registro já foi excluído em outra estação de trabalho.</source>
             <translation>This record was already deleted at another workstation.</translation>
+        </message>
+        <message>
+            <source>Este registro não pode ser excluído porque há registros que dependem dele (%1).</source>
+            <translation>This record cannot be deleted because other records depend on it (%1).</translation>
         </message>
         <message>
             <source>Exclui o registro corrente</source>
@@ -778,6 +812,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
         <message>
             <source>Hora Abate</source>
             <translation>Slaughter Time</translation>
+        </message>
+        <message>
+            <source>hora inválida (%1)</source>
+            <translation>invalid time (%1)</translation>
         </message>
         <message>
             <source>IGUAL</source>
@@ -904,6 +942,14 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>Lot</translation>
         </message>
         <message>
+            <source>Lote de abate %1 não cadastrado.</source>
+            <translation>Slaughter lot %1 is not registered.</translation>
+        </message>
+        <message>
+            <source>Lote de abate %1 não pertence à escala de %2.</source>
+            <translation>Slaughter lot %1 does not belong to the schedule of %2.</translation>
+        </message>
+        <message>
             <source>Machos</source>
             <translation>Males</translation>
         </message>
@@ -976,6 +1022,10 @@ The cattle reception of this lot is not closed yet. Please close it before alloc
             <translation>The report could not be printed.</translation>
         </message>
         <message>
+            <source>Não há espaço no disco do banco de dados: nada foi gravado. Libere espaço e grave novamente.</source>
+            <translation>There is no space left on the database's disk: nothing was saved. Free some space and save again.</translation>
+        </message>
+        <message>
             <source>Não Liberado</source>
             <translation>Not Released</translation>
         </message>
@@ -988,6 +1038,12 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Número de solicitação inválido na resposta do serviço de monitoramento: %1</source>
             <translation>Invalid request number in the monitoring service's answer: %1</translation>
+        </message>
+        <message>
+            <source>Número inválido.</source>
+            <translation>Invalid number.</translation>
+        </message>
+        <message>
             <source>Número Ordem Compra</source>
             <translation>Purchase Order Number</translation>
         </message>
@@ -996,8 +1052,14 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>TAC Number</translation>
         </message>
         <message>
+            <source>O banco de dados está somente para leitura nesta estação: nada foi gravado.</source>
+            <translation>The database is read-only at this workstation: nothing was saved.</translation>
+        </message>
+        <message>
             <source>O EcoTrace não respondeu (%1) e pode ter recebido os dados enviados; eles não foram enviados de novo.</source>
             <translation>EcoTrace did not answer (%1) and may have received the data sent; it was not sent again.</translation>
+        </message>
+        <message>
             <source>O lote foi gravado, mas o curral não foi alocado: ele foi alocado ou liberado em outra estação de trabalho. Escolha outro curral.</source>
             <translation>The lot was saved, but the pen was not allocated: it was allocated or released at another workstation. Choose another pen.</translation>
         </message>
@@ -1012,6 +1074,14 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>O módulo não foi iniciado.</source>
             <translation>The module has not been started.</translation>
+        </message>
+        <message>
+            <source>O registro está bloqueado por outro usuário. Tente novamente em instantes.</source>
+            <translation>The record is locked by another user. Try again in a moment.</translation>
+        </message>
+        <message>
+            <source>O registro informado não existe no cadastro de referência (%1).</source>
+            <translation>The record given does not exist in the reference records (%1).</translation>
         </message>
         <message>
             <source>O registro não está em inclusão nem em alteração. Nada foi gravado.</source>
@@ -1042,10 +1112,12 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>The service (%1) failed. Code: %2 Message: unknown error</translation>
         </message>
         <message>
-            <source>O tempo limite de %1 ms terminou antes do envio a %2; nada foi enviado.</source>
-            <translation>The time limit of %1 ms ran out before the send to %2; nothing was sent.</translation>
             <source>O serviço de monitoramento respondeu HTTP %1: %2</source>
             <translation>The monitoring service answered HTTP %1: %2</translation>
+        </message>
+        <message>
+            <source>O tempo limite de %1 ms terminou antes do envio a %2; nada foi enviado.</source>
+            <translation>The time limit of %1 ms ran out before the send to %2; nothing was sent.</translation>
         </message>
         <message>
             <source>O.C</source>
@@ -1092,6 +1164,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Operation not allowed! Check that the owner and the farm are the same, or whether you are allocating traced and untraced cattle to the same lot!</translation>
         </message>
         <message>
+            <source>Operação não permitida: o registro está relacionado a outros registros.</source>
+            <translation>Operation not allowed: the record is related to other records.</translation>
+        </message>
+        <message>
             <source>Operação realizada com sucesso!</source>
             <translation>Operation completed successfully!</translation>
         </message>
@@ -1102,6 +1178,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Ordem de Compra</source>
             <translation>Purchase Order</translation>
+        </message>
+        <message>
+            <source>Ordem de compra %1 não cadastrada.</source>
+            <translation>Purchase order %1 is not registered.</translation>
         </message>
         <message>
             <source>Ordem de Compra %1 não encontrada na empresa %2!</source>
@@ -1300,6 +1380,10 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Resource %1 is not set up in CorvaneAPI! Please check</translation>
         </message>
         <message>
+            <source>Registro duplicado: já existe um registro com os mesmos dados (%1).</source>
+            <translation>Duplicate record: a record with the same data already exists (%1).</translation>
+        </message>
+        <message>
             <source>Relatório de Escala de Abate</source>
             <translation>Slaughter Schedule Report</translation>
         </message>
@@ -1384,14 +1468,16 @@ Every pen available for this purchase order is already allocated, or this purcha
             <translation>Yes</translation>
         </message>
         <message>
+            <source>Situação</source>
+            <translation>Status</translation>
+        </message>
+        <message>
             <source>Situação de monitoramento não reconhecida: %1</source>
             <translation>Unrecognised monitoring state: %1</translation>
         </message>
         <message>
             <source>Situação de solicitação não reconhecida: %1</source>
             <translation>Unrecognised request state: %1</translation>
-            <source>Situação</source>
-            <translation>Status</translation>
         </message>
         <message>
             <source>Socket Error - Servidor não Localizado</source>
@@ -1528,6 +1614,10 @@ Every pen available for this purchase order is already allocated, or this purcha
         <message>
             <source>Valor Final</source>
             <translation>Final Value</translation>
+        </message>
+        <message>
+            <source>Valor não permitido para o registro (%1).</source>
+            <translation>Value not allowed for the record (%1).</translation>
         </message>
         <message>
             <source>Visualização</source>

@@ -16,6 +16,14 @@
             <translation>%1 de %2</translation>
         </message>
         <message>
+            <source>%1 não informada.</source>
+            <translation>%1 no informada.</translation>
+        </message>
+        <message>
+            <source>%1 não informado(a).</source>
+            <translation>%1 no informado(a).</translation>
+        </message>
+        <message>
             <source>&amp;Adiciona</source>
             <translation>&amp;Añade</translation>
         </message>
@@ -130,6 +138,8 @@
         <message>
             <source>A CorvaneAPI não respondeu e pode ter recebido os dados enviados; confira com o suporte antes de repetir a operação.</source>
             <translation>CorvaneAPI no respondió y puede haber recibido los datos enviados; verifique con el soporte antes de repetir la operación.</translation>
+        </message>
+        <message>
             <source>A empresa %1 não tem parâmetros cadastrados (ZENTRO_PEC.PARAMETROS); sem eles a escala de abate não pode ser impressa.</source>
             <translation>La empresa %1 no tiene parámetros registrados (ZENTRO_PEC.PARAMETROS); sin ellos la escala de faena no se puede imprimir.</translation>
         </message>
@@ -148,18 +158,24 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
             <translation>La escala de faena de %1 ya está cerrada; no se envió ni se grabó nada.</translation>
         </message>
         <message>
+            <source>A escala de abate de %1 já foi exportada.</source>
+            <translation>La escala de faena del %1 ya fue exportada.</translation>
+        </message>
+        <message>
             <source>A escala de abate de %1 não está fechada; não há fechamento a desfazer.</source>
             <translation>La escala de faena de %1 no está cerrada; no hay cierre que deshacer.</translation>
         </message>
         <message>
             <source>A escala de abate de %1 não tem lotes nesta empresa e linha; nada foi enviado nem gravado.</source>
             <translation>La escala de faena de %1 no tiene lotes en esta empresa y línea; no se envió ni se grabó nada.</translation>
-            <source>A escala de abate de %1 já foi exportada.</source>
-            <translation>La escala de faena del %1 ya fue exportada.</translation>
         </message>
         <message>
             <source>A escala de abate de %1 não tem lotes para exportar.</source>
             <translation>La escala de faena del %1 no tiene lotes para exportar.</translation>
+        </message>
+        <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. A renumeração dos lotes foi gravada, mas a escala não foi fechada; feche-a novamente em instantes.</source>
+            <translation>La escala está siendo modificada en otra estación de trabajo. La renumeración de los lotes fue grabada, pero la escala no fue cerrada; ciérrela de nuevo en unos instantes.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Nada foi excluído; tente novamente em instantes.</source>
@@ -170,10 +186,12 @@ En este caso es obligatorio informar la PROCEDENCIA.</translation>
             <translation>La escala está siendo modificada en otra estación de trabajo. No se grabó nada; intente nuevamente en unos instantes.</translation>
         </message>
         <message>
-            <source>A escala está sendo alterada em outra estação de trabalho. O que já tinha sido gravado foi mantido; o restante não foi gravado. Confira os dados lidos novamente.</source>
-            <translation>La escala está siendo modificada en otra estación de trabajo. Lo que ya se había grabado se mantuvo; el resto no se grabó. Revise los datos leídos nuevamente.</translation>
             <source>A escala está sendo alterada em outra estação de trabalho. O lote foi gravado, mas o curral não foi alocado; tente novamente em instantes.</source>
             <translation>La escala está siendo modificada en otra estación de trabajo. El lote fue grabado, pero el corral no fue asignado; intente de nuevo en unos instantes.</translation>
+        </message>
+        <message>
+            <source>A escala está sendo alterada em outra estação de trabalho. O que já tinha sido gravado foi mantido; o restante não foi gravado. Confira os dados lidos novamente.</source>
+            <translation>La escala está siendo modificada en otra estación de trabajo. Lo que ya se había grabado se mantuvo; el resto no se grabó. Revise los datos leídos nuevamente.</translation>
         </message>
         <message>
             <source>A escala está sendo alterada em outra estação de trabalho. Suas alterações foram mantidas; grave novamente em instantes.</source>
@@ -356,6 +374,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Campo</translation>
         </message>
         <message>
+            <source>Campo obrigatório não informado: %1.</source>
+            <translation>Campo obligatorio no informado: %1.</translation>
+        </message>
+        <message>
             <source>Cancela</source>
             <translation>Cancela</translation>
         </message>
@@ -496,6 +518,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>¡Fecha no válida!</translation>
         </message>
         <message>
+            <source>Data inválida.</source>
+            <translation>Fecha inválida.</translation>
+        </message>
+        <message>
             <source>Data inválida: %1. Digite dia, mês e ano (dd/mm/aaaa).</source>
             <translation>Fecha inválida: %1. Escriba día, mes y año (dd/mm/aaaa).</translation>
         </message>
@@ -596,6 +622,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Empresa</translation>
         </message>
         <message>
+            <source>Empresa %1 não cadastrada.</source>
+            <translation>Empresa %1 no registrada.</translation>
+        </message>
+        <message>
             <source>ENTRE</source>
             <translation>ENTRE</translation>
         </message>
@@ -682,6 +712,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Este registro já foi excluído em outra estação de trabalho.</source>
             <translation>Este registro ya fue eliminado en otra estación de trabajo.</translation>
+        </message>
+        <message>
+            <source>Este registro não pode ser excluído porque há registros que dependem dele (%1).</source>
+            <translation>Este registro no puede eliminarse porque hay registros que dependen de él (%1).</translation>
         </message>
         <message>
             <source>Exclui o registro corrente</source>
@@ -778,6 +812,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
         <message>
             <source>Hora Abate</source>
             <translation>Hora faena</translation>
+        </message>
+        <message>
+            <source>hora inválida (%1)</source>
+            <translation>hora inválida (%1)</translation>
         </message>
         <message>
             <source>IGUAL</source>
@@ -904,6 +942,14 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>Lote</translation>
         </message>
         <message>
+            <source>Lote de abate %1 não cadastrado.</source>
+            <translation>Lote de faena %1 no registrado.</translation>
+        </message>
+        <message>
+            <source>Lote de abate %1 não pertence à escala de %2.</source>
+            <translation>El lote de faena %1 no pertenece a la escala de %2.</translation>
+        </message>
+        <message>
             <source>Machos</source>
             <translation>Machos</translation>
         </message>
@@ -976,6 +1022,10 @@ La recepción de ganado de este lote todavía no fue cerrada. Ciérrela antes de
             <translation>No fue posible imprimir el informe.</translation>
         </message>
         <message>
+            <source>Não há espaço no disco do banco de dados: nada foi gravado. Libere espaço e grave novamente.</source>
+            <translation>No hay espacio en el disco de la base de datos: no se grabó nada. Libere espacio y grabe de nuevo.</translation>
+        </message>
+        <message>
             <source>Não Liberado</source>
             <translation>No liberado</translation>
         </message>
@@ -988,6 +1038,12 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Número de solicitação inválido na resposta do serviço de monitoramento: %1</source>
             <translation>Número de solicitud inválido en la respuesta del servicio de monitoreo: %1</translation>
+        </message>
+        <message>
+            <source>Número inválido.</source>
+            <translation>Número inválido.</translation>
+        </message>
+        <message>
             <source>Número Ordem Compra</source>
             <translation>Número Orden de Compra</translation>
         </message>
@@ -996,8 +1052,14 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Número TAC</translation>
         </message>
         <message>
+            <source>O banco de dados está somente para leitura nesta estação: nada foi gravado.</source>
+            <translation>La base de datos es de solo lectura en esta estación: no se grabó nada.</translation>
+        </message>
+        <message>
             <source>O EcoTrace não respondeu (%1) e pode ter recebido os dados enviados; eles não foram enviados de novo.</source>
             <translation>EcoTrace no respondió (%1) y puede haber recibido los datos enviados; no se enviaron de nuevo.</translation>
+        </message>
+        <message>
             <source>O lote foi gravado, mas o curral não foi alocado: ele foi alocado ou liberado em outra estação de trabalho. Escolha outro curral.</source>
             <translation>El lote fue grabado, pero el corral no fue asignado: fue asignado o liberado en otra estación de trabajo. Elija otro corral.</translation>
         </message>
@@ -1012,6 +1074,14 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>O módulo não foi iniciado.</source>
             <translation>El módulo no fue iniciado.</translation>
+        </message>
+        <message>
+            <source>O registro está bloqueado por outro usuário. Tente novamente em instantes.</source>
+            <translation>El registro está bloqueado por otro usuario. Intente de nuevo en unos instantes.</translation>
+        </message>
+        <message>
+            <source>O registro informado não existe no cadastro de referência (%1).</source>
+            <translation>El registro informado no existe en el catastro de referencia (%1).</translation>
         </message>
         <message>
             <source>O registro não está em inclusão nem em alteração. Nada foi gravado.</source>
@@ -1042,10 +1112,12 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>El servicio (%1) falló. Código: %2 Mensaje: error desconocido</translation>
         </message>
         <message>
-            <source>O tempo limite de %1 ms terminou antes do envio a %2; nada foi enviado.</source>
-            <translation>El tiempo límite de %1 ms terminó antes del envío a %2; no se envió nada.</translation>
             <source>O serviço de monitoramento respondeu HTTP %1: %2</source>
             <translation>El servicio de monitoreo respondió HTTP %1: %2</translation>
+        </message>
+        <message>
+            <source>O tempo limite de %1 ms terminou antes do envio a %2; nada foi enviado.</source>
+            <translation>El tiempo límite de %1 ms terminó antes del envío a %2; no se envió nada.</translation>
         </message>
         <message>
             <source>O.C</source>
@@ -1092,6 +1164,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>¡Operación no permitida! Verifique si el propietario y la propiedad rural son los mismos, o si intenta asignar ganado rastreado y no rastreado en el mismo lote.</translation>
         </message>
         <message>
+            <source>Operação não permitida: o registro está relacionado a outros registros.</source>
+            <translation>Operación no permitida: el registro está relacionado con otros registros.</translation>
+        </message>
+        <message>
             <source>Operação realizada com sucesso!</source>
             <translation>¡Operación realizada con éxito!</translation>
         </message>
@@ -1102,6 +1178,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Ordem de Compra</source>
             <translation>Orden de compra</translation>
+        </message>
+        <message>
+            <source>Ordem de compra %1 não cadastrada.</source>
+            <translation>Orden de compra %1 no registrada.</translation>
         </message>
         <message>
             <source>Ordem de Compra %1 não encontrada na empresa %2!</source>
@@ -1300,6 +1380,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>¡Recurso %1 no configurado en CorvaneAPI! Por favor verifique</translation>
         </message>
         <message>
+            <source>Registro duplicado: já existe um registro com os mesmos dados (%1).</source>
+            <translation>Registro duplicado: ya existe un registro con los mismos datos (%1).</translation>
+        </message>
+        <message>
             <source>Relatório de Escala de Abate</source>
             <translation>Informe de escala de faena</translation>
         </message>
@@ -1384,14 +1468,16 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
             <translation>Sí</translation>
         </message>
         <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
             <source>Situação de monitoramento não reconhecida: %1</source>
             <translation>Estado de monitoreo no reconocido: %1</translation>
         </message>
         <message>
             <source>Situação de solicitação não reconhecida: %1</source>
             <translation>Estado de solicitud no reconocido: %1</translation>
-            <source>Situação</source>
-            <translation>Situación</translation>
         </message>
         <message>
             <source>Socket Error - Servidor não Localizado</source>
@@ -1528,6 +1614,10 @@ Todos los corrales disponibles de esta orden de compra ya fueron asignados o est
         <message>
             <source>Valor Final</source>
             <translation>Valor Final</translation>
+        </message>
+        <message>
+            <source>Valor não permitido para o registro (%1).</source>
+            <translation>Valor no permitido para el registro (%1).</translation>
         </message>
         <message>
             <source>Visualização</source>
