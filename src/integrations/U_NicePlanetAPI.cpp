@@ -492,15 +492,20 @@ void tNicePlanetAPI::monitoramentoNovo(TMonitoramento& m, TResultado& r, const s
     m.status_servico = trechoResposta(qualquerMembroComoTexto(resposta, "status"));
 }
 
-void tNicePlanetAPI::monitoramentoConsulta(TMonitoramento& m, TResultado& r,
-                                           const std::string& idSolicitacao,
-                                           const std::string& idOrdem, const std::string& token) {
-    buscarRecurso("solicitacao_consulta");
+json tNicePlanetAPI::listaDaSolicitacao(const char* recurso, const std::string& idSolicitacao,
+                                        const std::string& token, TResultado& r) {
+    buscarRecurso(recurso);
     const http::HttpResponse respondido =
         requisitar(FServicoHost + "/" + codificaSegmento(idSolicitacao), "", tMetodo::GET, token);
     r.jsonRetorno = respondido.body;
     exigeSucesso(respondido);
-    const json lista = arrayJson(r.jsonRetorno, mostra());
+    return arrayJson(r.jsonRetorno, mostra());
+}
+
+void tNicePlanetAPI::monitoramentoConsulta(TMonitoramento& m, TResultado& r,
+                                           const std::string& idSolicitacao,
+                                           const std::string& idOrdem, const std::string& token) {
+    const json lista = listaDaSolicitacao("solicitacao_consulta", idSolicitacao, token, r);
     // No request in the answer is no answer: the open request is neither closed nor changed.
     if (lista.empty()) {
         falha("Solicitação " + idSolicitacao + " não localizada no serviço de monitoramento.");
@@ -530,12 +535,7 @@ void tNicePlanetAPI::monitoramentoConsulta(TMonitoramento& m, TResultado& r,
 
 void tNicePlanetAPI::leMonitoramento(TMonitoramento& m, TResultado& r,
                                      const std::string& idSolicitacao, const std::string& token) {
-    buscarRecurso("monitoramento");
-    const http::HttpResponse respondido =
-        requisitar(FServicoHost + "/" + codificaSegmento(idSolicitacao), "", tMetodo::GET, token);
-    r.jsonRetorno = respondido.body;
-    exigeSucesso(respondido);
-    const json lista = arrayJson(r.jsonRetorno, mostra());
+    const json lista = listaDaSolicitacao("monitoramento", idSolicitacao, token, r);
     if (lista.empty()) {
         m.status_monitoramento = "0";
         falha(m.status_solicitacao == "3" && !m.parecer.empty() ? m.parecer

@@ -135,6 +135,10 @@ class tNicePlanetAPI {
                            const std::string& unidade_origem, const std::string& idOrdem,
                            const std::string& prioridade, const std::string& observacao,
                            const std::string& idPropriedade, const std::string& token);
+    // The list a resource answers for one request (its answer kept in `r`); an error
+    // answer fails the call.
+    json listaDaSolicitacao(const char* recurso, const std::string& idSolicitacao,
+                            const std::string& token, TResultado& r);
     void monitoramentoConsulta(TMonitoramento& m, TResultado& r, const std::string& idSolicitacao,
                                const std::string& idOrdem, const std::string& token);
     void leMonitoramento(TMonitoramento& m, TResultado& r, const std::string& idSolicitacao,

@@ -241,10 +241,10 @@ TEST_F(ScreenLanguages, MessagesAreShownInTheLanguage) {
 TEST_F(ScreenLanguages, TheLotWindowsPenGridsInTheSessionsLanguage) {
     const long long owner = world.addEntity("Ana Pecuarista");
     const long long farm = world.addFarm("Fazenda Alfa", "CAR-A");
-    OrderSpec spec;
-    spec.owner = owner;
-    spec.farm = farm;
-    const long long order = world.addOrder(spec);
+    OrderSpec pedido;
+    pedido.owner = owner;
+    pedido.farm = farm;
+    const long long order = world.addOrder(pedido);
     const long long lot = world.addLot({order, 3, 3, kSlaughterDay});
     world.allocate(lot, kBoi, 10);
     world.exec("UPDATE ZENTRO_PEC.RECEBIMENTO_GADO SET ID_PROPRIEDADE_RURAL = " +

@@ -99,10 +99,10 @@ TEST_F(ScreenMonitoring, AnErrorPageIsQuotedByAShortLine) {
 // The orders asked about are those of the day on screen: a day stepped to and not yet
 // searched is searched first.
 TEST_F(ScreenMonitoring, TheRequestAsksAboutTheDayShownAfterAStep) {
-    OrderSpec spec;
-    spec.owner = owner;
-    spec.farm = farm;
-    const long long nextDayOrder = world.addOrder(spec);
+    OrderSpec pedido;
+    pedido.owner = owner;
+    pedido.farm = farm;
+    const long long nextDayOrder = world.addOrder(pedido);
     world.addLot({nextDayOrder, 1, 2, db::DateTime::date(2026, 12, 16)});
     TF_AlteraEscalaAbate& screen = showScreen();
     screen.AdrockDateTimeEdit1()->setFocus(Qt::TabFocusReason);
